@@ -39,6 +39,7 @@
 #include <QVBoxLayout>
 
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -66,8 +67,8 @@ packing1::packing1()
     middle->addWidget(build_entry_frame(), 1);
     middle->addWidget(build_summary());
     main->addLayout(middle);
-    g = named(new Grid, "g");
-    main->addWidget(g, 1);
+    lines_grid_ = named(new Grid, "g");
+    main->addWidget(lines_grid_, 1);
     main->addWidget(build_bottom_band({{"Command4", "&Print"}}));
     connect_events();
 }
@@ -75,49 +76,55 @@ packing1::packing1()
 QWidget* packing1::build_entry_frame()
 {
     style_frame = named(new QGroupBox("Style Selection"), "style_frame");
-    auto* rows = new QVBoxLayout(style_frame);
+    const QList<QAbstractButton*> add = {add_button};
     QLineEdit* carton_box = make_text_box("txt_cn", 100, 70);
-    cmb_style = named(new ItemCombo, "cmb_style");
-    cmb_color = named(new ItemCombo, "cmb_color");
-    cmb_style->setEnabled(false);
-    cmb_color->setEnabled(false);
-    carton_from = carton_box;
+    carton_from_ = &declare_text(carton_box, "pack_det.carton_no", "Carton No", add);
+    auto* style = named(new ItemCombo, "cmb_style");
+    auto* colour = named(new ItemCombo, "cmb_color");
+    style->setEnabled(false);
+    colour->setEnabled(false);
+    // The style and the colour of a line, its own.
+    style_ = &declare_master(style);
+    style_->set_column("pack_det.sku");
+    colour_ = &declare_master(colour);
+    colour_->set_column("pack_det.color");
     auto* size_list = named(new ItemCombo, "cmb_size");
     size_ = &declare_fixed_list(size_list);
-    tqty = make_text_box("tqty", 9, 60);
-    txt_avg = make_text_box("txt_avg", 20, 70);
-    txt_gross = make_text_box("txt_gross", 0, 90);
-    txt_net = make_text_box("txt_net", 0, 90);
-    txt_gross->setEnabled(false);
-    txt_net->setEnabled(false);
-    txt_Carton_size = make_text_box("txt_Carton_size", 100, 110);
+    QLineEdit* pieces = make_text_box("tqty", 9, 60);
+    pieces_ = &declare_number(pieces, NumberKind::Quantity, "Pcs", "pack_det.tot_pc", add);
+    QLineEdit* average = make_text_box("txt_avg", 20, 70);
+    average_weight_ = &declare_number(average, NumberKind::Weight, "Avg Wt", "pack_det.avg_wt", add);
+    QLineEdit* gross = make_text_box("txt_gross", 0, 90);
+    gross_weight_ = &declare_number(gross, NumberKind::Weight, "Gross Wt", "pack_det.gross_wt", add);
+    QLineEdit* net = make_text_box("txt_net", 0, 90);
+    net_weight_ = &declare_number(net, NumberKind::Weight, "Net Wt", "pack_det.net_wt", add);
+    gross->setEnabled(false);
+    net->setEnabled(false);
+    QLineEdit* carton_size = make_text_box("txt_Carton_size", 100, 110);
+    carton_size_ = &declare_text(carton_size, "pack_det.carton_size", "Carton Size", add);
     article = figure("article");
     detail = figure("detail");
-    lempty_wt = figure("lempty_wt");
-    okk = make_button("okk", "&Add");
+    empty_weight_label_ = figure("lempty_wt");
 
-    auto* first = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             caption_for("Label7", "Carton No", carton_box), carton_box, caption_for("Label8", "Style No", cmb_style),
-             cmb_style, caption_for("Label9", "Color", cmb_color), cmb_color,
-             caption_for("Label10", "Size", size_list), size_list, caption_for("Label11", "Pcs", tqty), tqty})
-        first->addWidget(w);
-    first->addStretch(1);
-    auto* second = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             caption_for("Label12", "Avg Wt", txt_avg), txt_avg, make_label("Label13", "Empty Ctn Wt"), lempty_wt,
-             caption_for("Label14", "Gross Wt", txt_gross), txt_gross, caption_for("Label15", "Net Wt", txt_net),
-             txt_net, caption_for("Label16", "Carton Size", txt_Carton_size), txt_Carton_size, okk})
-        second->addWidget(w);
-    second->addStretch(1);
-    auto* third = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{make_label("Label17", "Article No"), article,
-                                                      make_label("Label18", "Description"), detail})
-        third->addWidget(w);
-    third->addStretch(1);
-    rows->addLayout(first);
-    rows->addLayout(second);
-    rows->addLayout(third);
+    // The carton and its pieces, then the weights and the carton size, then
+    // what the job card says of the style: caption-and-box rows read across.
+    FormBuilder form(style_frame);
+    const std::tuple<const char*, const char*, QWidget*, int> boxes[] = {
+        {"Label7", "Carton No", carton_box, 0}, {"Label8", "Style No", style, 1},
+        {"Label9", "Color", colour, 2},         {"Label10", "Size", size_list, 3},
+        {"Label11", "Pcs", pieces, 4},          {"Label12", "Avg Wt", average, 0},
+        {"Label13", "Empty Ctn Wt", empty_weight_label_, 1}, {"Label14", "Gross Wt", gross, 2},
+        {"Label15", "Net Wt", net, 3},          {"Label16", "Carton Size", carton_size, 4},
+    };
+    for (const auto& [name, caption, box, column] : boxes) {
+        QLabel* label = form.add(caption, box, column, name);
+        if (box != empty_weight_label_)
+            label->setBuddy(box);
+    }
+    form.add_beside(add_button, carton_size);
+    form.add("Article No", article, 0, "Label17");
+    form.add("Description", detail, 1, "Label18");
+    form.layout()->setColumnStretch(form.layout()->columnCount(), 1);
     return style_frame;
 }
 
@@ -127,7 +134,7 @@ QWidget* packing1::build_summary()
     auto* v = new QVBoxLayout(frame);
     v->addWidget(make_label("Label19", "S U M M A R Y"));
     v->addWidget(make_size_boxes("summary_total"));
-    s1->total_box()->hide();
+    sizes_->total_box()->hide();
     auto* orders = new QHBoxLayout;
     add_ordered_boxes(orders);
     v->addLayout(orders);
@@ -137,24 +144,18 @@ QWidget* packing1::build_summary()
 void packing1::connect_events()
 {
     EnterChain* chain = connect_common_events();
-    chain->add(carton_from).add(size_->box()).add(tqty).add(txt_Carton_size).add(okk);
+    chain->add(carton_from_->box()).add(size_->box()).add(pieces_->box()).add(carton_size_->box()).add(add_button);
     auto* summary_keys = new EnterChain(this);
     summary_keys->set_skip_unavailable(false);
-    summary_keys->add(s1).add(txt_avg);
+    summary_keys->add(sizes_).add(average_weight_->box());
 
-    carton_no_ = &declare_text(carton_from, "pack_det.carton_no", "Carton No", {okk});
-    pieces_field_ = &declare_number(tqty, NumberKind::Quantity, "Pcs", "pack_det.tot_pc", {okk});
-    avg_wt_field_ = &declare_number(txt_avg, NumberKind::Weight, "Avg Wt", "pack_det.avg_wt", {okk});
-    declare_number(txt_gross, NumberKind::Weight, "Gross Wt", "pack_det.gross_wt", {okk});
-    declare_number(txt_net, NumberKind::Weight, "Net Wt", "pack_det.net_wt", {okk});
-    carton_size_field_ = &declare_text(txt_Carton_size, "pack_det.carton_size", "Carton Size", {okk});
-    for (QLineEdit* box : s1->boxes())
+    for (QLineEdit* box : sizes_->boxes())
         declare_filter(box);  // the summary of the list's pieces
-    on_focus_out(tqty, [this] { compute_line_weights(); });
+    on_focus_out(pieces_->box(), [this] { compute_line_weights(); });
 
-    for (QLineEdit* e : {tqty, txt_avg})
-        connect(e, &QLineEdit::textChanged, this, [this] { compute_line_weights(); });
-    colour_on_focus(txt_Carton_size);
+    for (Field* f : {pieces_, average_weight_})
+        connect(f->widget<QLineEdit>(), &QLineEdit::textChanged, this, [this] { compute_line_weights(); });
+    colour_on_focus(carton_size_->box());
     connect(print_button, &QPushButton::clicked, this, guarded([this] { print(); }));
 }
 
@@ -190,12 +191,13 @@ void packing1::leave_job_card()
 
 void packing1::clear_own_entry_boxes()
 {
-    carton_no_->clear();
+    carton_from_->clear();
     size_->list()->setCurrentIndex(-1);
     for (QLabel* label : {article, detail})
         label->clear();
     article_.clear();
     detail_.clear();
+    pieces_->clear();
 }
 
 // Colours, weights, article code and description of the chosen job card; a
@@ -212,7 +214,7 @@ void packing1::show_job_card_values(const QString& colour)
 // The PO list of the bill-to party, every job card of it; a saved list keeps its PO.
 void packing1::leave_ship_to()
 {
-    if (shp_cmb->chosen_index() < 0 || !cmb_border->isEnabled())
+    if (ship_to_->list()->chosen_index() < 0 || !buyer_ref_->box()->isEnabled())
         return;
     offer_party_orders(std::nullopt);
 }
@@ -223,12 +225,12 @@ void packing1::compute_line_weights()
 {
     try {
         const RangeWeights w =
-            stored_weights(carton_weights(pieces_field_->number(), avg_wt_field_->number(), empty_carton_wt_));
-        txt_gross->setText(w.gross.text());
-        txt_net->setText(w.net.text());
+            stored_weights(carton_weights(pieces_->number(), average_weight_->number(), empty_carton_wt_));
+        gross_weight_->set_number(w.gross);
+        net_weight_->set_number(w.net);
     } catch (const std::overflow_error&) {  // more digits than can be worked out: the boxes refuse them
-        txt_gross->clear();
-        txt_net->clear();
+        gross_weight_->clear();
+        net_weight_->clear();
     }
 }
 
@@ -238,9 +240,9 @@ void packing1::compute_line_weights()
 // none, or when it is a list of carton ranges (told, nothing shown).
 bool packing1::load_packing_header()
 {
-    cmb_border->setEnabled(true);
-    if (tno->text().trimmed().isEmpty()) {
-        tno->setFocus();
+    buyer_ref_->box()->setEnabled(true);
+    if (number_->text().trimmed().isEmpty()) {
+        number_->box()->setFocus();
         return false;
     }
     const int number = shown_number();
@@ -249,11 +251,11 @@ bool packing1::load_packing_header()
         // No carton or summary of the list shown before stays under a number of no list.
         show_blank_header();
         lay_out_grid({});
-        s1->clear();
+        sizes_->clear();
         return false;
     }
     doc_.opened(number);
-    cmb_border->setEnabled(false);
+    buyer_ref_->box()->setEnabled(false);
     show_header(*header, false);
     return true;
 }
@@ -264,10 +266,10 @@ void packing1::refresh_packing_grid()
 {
     if (!load_packing_header())
         return;
-    s1->clear();
+    sizes_->clear();
     const Rows lines = read_doc_lines("pack_det", shown_number());
     lay_out_grid(lines);
-    no_cartons->setText(QString::number(lines.size()));
+    cartons_->set_text(QString::number(lines.size()));
     if (lines.empty()) {
         picker_->jobs()->setCurrentIndex(-1);  // a header alone names no job card
         return;
@@ -279,7 +281,7 @@ void packing1::refresh_packing_grid()
             summary[size_t(size)] += r.decimal("tot_pc");
     }
     for (int i = 0; i < SIZE_COUNT; ++i)
-        s1->box(i)->setText(summary[size_t(i)].is_zero() ? QString() : summary[size_t(i)].text());
+        sizes_->box(i)->setText(summary[size_t(i)].is_zero() ? QString() : summary[size_t(i)].text());
     // The job card of the lines, its parties offered (the stored ones chosen).
     choose_job_card(lines.back().text("track_code"));
     load_job_parties();
@@ -315,13 +317,13 @@ void packing1::lay_out_grid(const Rows& lines)
     totals.summed_columns = {12, 14, 15};
     totals.sum_format = CellFormat::Number;
     totals.total_cell = 3;
-    fill_grid(g, columns, lines, {.empty_rows = 1, .empty_rows_when_none = 0, .totals = totals});
+    fill_grid(lines_grid_, columns, lines, {.empty_rows = 1, .empty_rows_when_none = 0, .totals = totals});
 }
 
 // The invoice number first, then the checks of every header save.
 bool packing1::store_list()
 {
-    return invoice_number_given() && packing_header_acceptable(bill_to_list, shp_cmb, inv_no->text(), tdate) &&
+    return invoice_number_given() && header_acceptable() &&
            list_holds_lines() && store_header();
 }
 
@@ -330,32 +332,32 @@ bool packing1::store_list()
 void packing1::start_new_list()
 {
     lay_out_grid({});
-    cmb_border->setEnabled(true);
-    tno->clear();
-    for (QLineEdit* e : {dc_code, dc_name})
-        e->clear();
+    buyer_ref_->box()->setEnabled(true);
+    number_->clear();
+    for (Field* f : {dc_code_, dc_name_})
+        f->clear();
     clear_list_fields(true);
     open_list();
-    tno->setFocus();
+    number_->box()->setFocus();
 }
 
 // ---------------------------------------------------------------- lines
 
 void packing1::add_line()
 {
-    const Decimal pieces = pieces_field_->number().rounded(0, Rounding::HalfToEven);
-    if (pieces <= 0 || picker_->current_index() < 1 || cmb_style->currentIndex() < 1)
+    const Decimal pieces = pieces_->number().rounded(0, Rounding::HalfToEven);
+    if (pieces <= 0 || picker_->current_index() < 1 || style_->list()->currentIndex() < 1)
         return;
-    if (cmb_color->chosen_index() < 0) {
-        refused(Refusal{"Choose the Color", "Invalid Color", cmb_color});
+    if (colour_->list()->chosen_index() < 0) {
+        refused(Refusal{"Choose the Color", "Invalid Color", colour_->box()});
         return;
     }
     if (size_->list()->currentIndex() < 0) {
         refused(Refusal{"Choose the Size", "Invalid Size", size_->box()});
         return;
     }
-    const QString label = carton_no_->text().trimmed().toUpper();
-    const QString carton_size = carton_size_field_->text().trimmed().toUpper();
+    const QString label = carton_from_->text().trimmed().toUpper();
+    const QString carton_size = carton_size_->text().trimmed().toUpper();
     const int number = list_number();
     const bool repeated = doc_.owns(number) && carton_on_list(number, label);
     // Each refusal says which check failed.
@@ -363,23 +365,22 @@ void packing1::add_line()
         return Refusal{"Carton Detail is Invalid: " + why, "Information", box};
     };
     if (label.isEmpty()) {
-        refused(invalid("Carton No is empty", carton_no_->box()));
+        refused(invalid("Carton No is empty", carton_from_->box()));
         return;
     }
     if (carton_size.isEmpty()) {
-        refused(invalid("Carton Size is empty", txt_Carton_size));
+        refused(invalid("Carton Size is empty", carton_size_->box()));
         return;
     }
     if (repeated) {
-        refused(invalid("Carton No " + label + " is already on this list", carton_no_->box()));
+        refused(invalid("Carton No " + label + " is already on this list", carton_from_->box()));
         return;
     }
-    if (!packing_header_acceptable(bill_to_list, shp_cmb, inv_no->text(), tdate) ||
-        !colour_ordered(picker_->job_card(), cmb_color->current_text(), cmb_border->current_text()))
+    if (!header_acceptable() || !colour_ordered(picker_->job_card(), colour_->text(), buyer_ref_->text()))
         return;
 
     const int size = size_->list()->currentIndex();
-    const Decimal avg = avg_wt_field_->number();
+    const Decimal avg = average_weight_->number();
     const Decimal empty = empty_carton_wt_;
     const RangeWeights w = stored_weights(carton_weights(pieces, avg, empty));
     const int carton = carton_of_label(label);
@@ -405,20 +406,20 @@ void packing1::add_line()
     if (store_line(number, line, packs) == 0)
         return;
 
-    for (QLineEdit* e : {txt_gross, txt_net, tqty})
-        e->clear();
-    carton_no_->set_text(QString::number(carton_number(carton_no_->text()) + 1));
+    for (Field* f : {gross_weight_, net_weight_, pieces_})
+        f->clear();
+    carton_from_->set_text(QString::number(carton_number(carton_from_->text()) + 1));
     refresh_packing_grid();
-    carton_no_->box()->setFocus();
+    carton_from_->box()->setFocus();
 }
 
 // The Delete key on a carton: after the question the carton goes, and the
 // list's carton count on its header and lines follows in the same transaction.
 void packing1::delete_line(int row)
 {
-    const int id = g->id_at(row);
+    const int id = lines_grid_->id_at(row);
     if (id <= 0 || !ask_delete("Confirm Want to Delete this Entry", "Delete Confirmation")) {
-        g->setFocus();
+        lines_grid_->setFocus();
         return;
     }
     const int number = shown_number();
@@ -434,7 +435,7 @@ void packing1::delete_line(int row)
     }
     if (deleted)
         refresh_packing_grid();
-    g->setFocus();
+    lines_grid_->setFocus();
 }
 
 // ---------------------------------------------------------------- print

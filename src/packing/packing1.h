@@ -1,9 +1,7 @@
 #pragma once
 #include "packing/packing_list_screen.h"
 
-class QComboBox;
 class QLabel;
-class QLineEdit;
 
 // "Packing List" by single cartons: every line packs one carton, with its
 // carton number, one size and the pieces typed for it. The header is that of
@@ -21,15 +19,14 @@ public:
 
     bool load() override;
 
-    // Line entry frame (the pieces of the carton in tqty; the summary's size
-    // boxes s1 show the pieces per size of the list)
+    // Line entry frame (the pieces of the carton in pieces_; the summary's
+    // size boxes sizes_ show the pieces per size of the list)
     QLabel* article;
     QLabel* detail;
 
 private:
-    Field* carton_no_ = nullptr;     // "Carton No"
-    Field* size_ = nullptr;          // "Size", one of the size captions
-    Field* pieces_field_ = nullptr;  // tqty
+    Field* size_ = nullptr;    // "Size", one of the size captions
+    Field* pieces_ = nullptr;  // "Pcs", the pieces of the carton
     // The article code and description of the chosen job card, as shown.
     QString article_;
     QString detail_;

@@ -47,11 +47,9 @@ packing2::packing2()
 {
     auto* main = new QVBoxLayout(this);
     main->addWidget(build_top_band());
-    QLineEdit* first_box = nullptr;
-    QLineEdit* last_box = nullptr;
-    main->addWidget(build_entry_frame(first_box, last_box));
-    g = named(new Grid, "g");
-    main->addWidget(g, 1);
+    main->addWidget(build_entry_frame());
+    lines_grid_ = named(new Grid, "g");
+    main->addWidget(lines_grid_, 1);
     invoice_prefix_label_ = make_label("l_prefix", {});
     main->addWidget(build_bottom_band({{"Command4", "&Print Pack List"},
                                        {"Command3", "Print Parcel Add&ress"},
@@ -61,28 +59,36 @@ packing2::packing2()
     parcel_address_button = print_buttons_[1];
     parcel_detail_button = print_buttons_[2];
     excel_button = print_buttons_[3];
-    connect_events(first_box, last_box);
+    connect_events();
 }
 
-QWidget* packing2::build_entry_frame(QLineEdit*& first_box, QLineEdit*& last_box)
+QWidget* packing2::build_entry_frame()
 {
     style_frame = named(new QGroupBox("Style Selection"), "style_frame");
-    auto* rows = new QVBoxLayout(style_frame);
+    const QList<QAbstractButton*> add = {add_button};
 
-    first_box = make_text_box("txt_cn1", 9, 60);
-    last_box = make_text_box("txt_cn2", 9, 60);
-    carton_from = first_box;
+    QLineEdit* first_box = make_text_box("txt_cn1", 9, 60);
+    carton_from_ = &declare_number(first_box, NumberKind::CartonNumber, "Carton No From", "pack_det.st_no", add);
+    QLineEdit* last_box = make_text_box("txt_cn2", 9, 60);
+    last_carton_ = &declare_number(last_box, NumberKind::CartonNumber, "Carton No To", "pack_det.fin_no", add);
     range_cartons_label_ = figure("tot_cartoon");
-    txt_Carton_size = make_text_box("txt_Carton_size", 100, 110);
-    cmb_style = named(new ItemCombo, "cmb_style");
-    cmb_color = named(new ItemCombo, "cmb_color");
-    cmb_style->setEnabled(false);
-    cmb_color->setEnabled(false);
+    QLineEdit* carton_size = make_text_box("txt_Carton_size", 100, 110);
+    carton_size_ = &declare_text(carton_size, "pack_det.carton_size", "Carton Size", add);
+    auto* style = named(new ItemCombo, "cmb_style");
+    auto* colour = named(new ItemCombo, "cmb_color");
+    style->setEnabled(false);
+    colour->setEnabled(false);
+    // The style and the colour of a line, its own.
+    style_ = &declare_master(style);
+    style_->set_column("pack_det.sku");
+    colour_ = &declare_master(colour);
+    colour_->set_column("pack_det.color");
 
     make_size_boxes("tqty");
-    s1->set_total_caption("Tot Pc/Ctn");  // the pieces of one carton
-    tqty = s1->total_box();
-    tqty->setEnabled(false);
+    sizes_->set_total_caption("Tot Pc/Ctn");  // the pieces of one carton
+    sizes_->total_box()->setEnabled(false);
+    // Pieces are whole: a size is refused as a fraction, never stored cut.
+    sizes_->declare("pack_det", size_columns(), add);
     range_pieces_label_ = figure("tot_qty");
 
     auto* orders = new QHBoxLayout;
@@ -90,60 +96,62 @@ QWidget* packing2::build_entry_frame(QLineEdit*& first_box, QLineEdit*& last_box
     add_ordered_boxes(orders);
     orders->addStretch(1);
 
-    txt_avg = make_text_box("txt_avg", 20, 70);
-    lempty_wt = figure("lempty_wt");
-    txt_net = make_text_box("txt_net", 0, 90);
-    txt_gross = make_text_box("txt_gross", 0, 90);
-    txt_net->setEnabled(false);
-    txt_gross->setEnabled(false);
-    okk = make_button("okk", "&Add");
+    QLineEdit* average = make_text_box("txt_avg", 20, 70);
+    average_weight_ = &declare_number(average, NumberKind::Weight, "Avg Wt", "pack_det.avg_wt", add);
+    empty_weight_label_ = figure("lempty_wt");
+    QLineEdit* net = make_text_box("txt_net", 0, 90);
+    net_weight_ = &declare_number(net, NumberKind::Weight, "Net Wt", "pack_det.net_wt", add);
+    QLineEdit* gross = make_text_box("txt_gross", 0, 90);
+    gross_weight_ = &declare_number(gross, NumberKind::Weight, "Gross Wt", "pack_det.gross_wt", add);
+    net->setEnabled(false);
+    gross->setEnabled(false);
 
-    auto* cartons = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{make_label("Label8", "Carton No"), first_box, last_box,
-                                                      range_cartons_label_, make_label("Label9", "Carton Size"),
-                                                      txt_Carton_size, make_label("Label10", "Style No"), cmb_style,
-                                                      make_label("Label11", "Color"), cmb_color})
-        cartons->addWidget(w);
-    cartons->addStretch(1);
-    rows->addLayout(cartons);
+    // The range of cartons and what they hold, the size row and the pieces
+    // ordered under it, then the weights: caption-and-box rows read across.
+    FormBuilder form(style_frame);
+    auto* range = new QWidget;  // the first and the last carton, and their count
+    auto* range_row = new QHBoxLayout(range);
+    range_row->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* w : std::initializer_list<QWidget*>{first_box, last_box, range_cartons_label_})
+        range_row->addWidget(w);
+    form.add("Carton No", range, 0, "Label8");
+    form.add("Carton Size", carton_size, 1, "Label9");
+    form.add("Style No", style, 2, "Label10");
+    form.add("Color", colour, 3, "Label11");
 
     auto* sizes = new QHBoxLayout;
-    sizes->addWidget(s1);
+    sizes->addWidget(sizes_);
     sizes->addWidget(make_label("Label12", "Tot Pc"));  // the pieces of the whole range
     sizes->addWidget(range_pieces_label_);
     sizes->addStretch(1);
-    rows->addLayout(sizes);
-    rows->addLayout(orders);
+    form.add_below(sizes);
+    form.add_below(orders);
 
-    auto* weights = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{make_label("Label13", "Avg Wt"), txt_avg,
-                                                      make_label("Label14", "Empty Ctn Wt"), lempty_wt,
-                                                      make_label("Label15", "Net Wt"), txt_net,
-                                                      make_label("Label16", "Gross Wt"), txt_gross, okk})
-        weights->addWidget(w);
-    weights->addStretch(1);
-    rows->addLayout(weights);
+    form.add("Avg Wt", average, 0, "Label13");
+    form.add("Empty Ctn Wt", empty_weight_label_, 1, "Label14");
+    form.add("Net Wt", net, 2, "Label15");
+    form.add("Gross Wt", gross, 3, "Label16");
+    form.add_beside(add_button, gross);
+    form.layout()->setColumnStretch(form.layout()->columnCount(), 1);
     return style_frame;
 }
 
-void packing2::connect_events(QLineEdit* first_box, QLineEdit* last_box)
+void packing2::connect_events()
 {
     EnterChain* chain = connect_common_events();
-    chain->add(first_box).add(last_box).add(txt_Carton_size).add(s1).add(txt_avg).add(okk);
+    chain->add(carton_from_->box())
+        .add(last_carton_->box())
+        .add(carton_size_->box())
+        .add(sizes_)
+        .add(average_weight_->box())
+        .add(add_button);
 
-    first_carton_ = &declare_number(first_box, NumberKind::CartonNumber, "Carton No From", "pack_det.st_no", {okk});
-    last_carton_ = &declare_number(last_box, NumberKind::CartonNumber, "Carton No To", "pack_det.fin_no", {okk});
-    carton_size_field_ = &declare_text(txt_Carton_size, "pack_det.carton_size", "Carton Size", {okk});
-    // Pieces are whole: a size is refused as a fraction, never stored cut.
-    s1->declare("pack_det", size_columns(), {okk});
-    avg_wt_field_ = &declare_number(txt_avg, NumberKind::Weight, "Avg Wt", "pack_det.avg_wt", {okk});
-    declare_number(txt_net, NumberKind::Weight, "Net Wt", "pack_det.net_wt", {okk});
-    declare_number(txt_gross, NumberKind::Weight, "Gross Wt", "pack_det.gross_wt", {okk});
-    connect(first_box, &QLineEdit::textChanged, this, [this](const QString& text) { last_carton_->set_text(text); });
-    for (QLineEdit* e : {first_box, last_box, txt_avg})
-        connect(e, &QLineEdit::textChanged, this, [this] { recompute_range(); });
-    connect(s1, &SizeRow::changed, this, [this] { recompute_range(); });
-    for (QWidget* w : std::initializer_list<QWidget*>{txt_Carton_size, txt_avg, okk})
+    connect(carton_from_->widget<QLineEdit>(), &QLineEdit::textChanged, this,
+            [this](const QString& text) { last_carton_->set_text(text); });
+    for (Field* f : {carton_from_, last_carton_, average_weight_})
+        connect(f->widget<QLineEdit>(), &QLineEdit::textChanged, this, [this] { recompute_range(); });
+    connect(sizes_, &SizeRow::changed, this, [this] { recompute_range(); });
+    for (QWidget* w : std::initializer_list<QWidget*>{carton_size_->box(), average_weight_->box(), add_button})
         colour_on_focus(w);
 
     connect(print_button, &QPushButton::clicked, this, guarded([this] { print("pack2"); }));
@@ -157,7 +165,7 @@ void packing2::connect_events(QLineEdit* first_box, QLineEdit* last_box)
 bool packing2::load()
 {
     style_frame->hide();
-    fill_packing_grid(g, {});
+    fill_packing_grid(lines_grid_, {});
     open_list();
     return true;
 }
@@ -180,15 +188,15 @@ void packing2::leave_job_card()
     leave_ship_to();
     show_bom_weights();
     order_chosen();
-    okk->show();
+    add_button->show();
     if (!carton_weights_known())
-        okk->hide();
+        add_button->hide();
 }
 
 // The job card's average and empty carton weights are there; else says so.
 bool packing2::carton_weights_known()
 {
-    if (!empty_carton_wt_.is_zero() && !avg_wt_field_->number().is_zero())
+    if (!empty_carton_wt_.is_zero() && !average_weight_->number().is_zero())
         return true;
     message_box("Please Fill Carton Detail in BOM", "Invalid Empty Cartons Wt Detail", Icon::Information);
     return false;
@@ -198,14 +206,14 @@ bool packing2::carton_weights_known()
 // party is chosen.
 void packing2::leave_ship_to()
 {
-    if (shp_cmb->chosen_index() < 0)
+    if (ship_to_->list()->chosen_index() < 0)
         return;
     offer_party_orders(picker_->job_card());
 }
 
 void packing2::clear_own_entry_boxes()
 {
-    first_carton_->clear();
+    carton_from_->clear();
     last_carton_->clear();
     range_cartons_label_->clear();
     range_pieces_label_->clear();
@@ -215,35 +223,29 @@ void packing2::clear_own_entry_boxes()
 // Cartons, pieces and weights of the range as the user types.
 void packing2::recompute_range()
 {
-    const int cartons = range_cartons(carton_number(first_carton_->text()), carton_number(last_carton_->text()));
+    const int cartons = range_cartons(carton_number(carton_from_->text()), carton_number(last_carton_->text()));
     range_cartons_label_->setText(QString::number(cartons));
     try {
         if (cartons > 0) {
-            range_pieces_ = Decimal(cartons) * Decimal::from_stored(s1->total_text());
+            range_pieces_ = Decimal(cartons) * Decimal::from_stored(sizes_->total_text());
             range_pieces_label_->setText(range_pieces_.text());
         }
         const RangeWeights w = stored_weights(
-            range_weights(range_pieces_, avg_wt_field_->number(), empty_carton_wt_, Decimal(cartons)));
-        txt_net->setText(w.net.text());
-        txt_gross->setText(w.gross.text());
+            range_weights(range_pieces_, average_weight_->number(), empty_carton_wt_, Decimal(cartons)));
+        net_weight_->set_number(w.net);
+        gross_weight_->set_number(w.gross);
     } catch (const std::overflow_error&) {  // more digits than can be worked out: the boxes refuse them
-        txt_net->clear();
-        txt_gross->clear();
+        net_weight_->clear();
+        gross_weight_->clear();
     }
 }
 
 // ---------------------------------------------------------------- header
 
-// The checks of every header save, in order; false after telling the user.
-bool packing2::check_header()
-{
-    return packing_header_acceptable(bill_to_list, shp_cmb, inv_no->text(), tdate);
-}
-
 void packing2::lock_header(bool locked)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{cmb_job, bill_to_list, shp_cmb, cmb_border})
-        w->setEnabled(!locked);
+    for (Field* f : {job_card_, bill_to_, ship_to_, buyer_ref_})
+        f->box()->setEnabled(!locked);
 }
 
 // The reload of the list whose number the box shows: its lines in the grid,
@@ -251,7 +253,7 @@ void packing2::lock_header(bool locked)
 // has lines.
 void packing2::refresh_packing_grid()
 {
-    fill_packing_grid(g, {});
+    fill_packing_grid(lines_grid_, {});
     lock_header(false);
     const int number = shown_number();
     const auto header = packing_list_header(number);
@@ -266,13 +268,13 @@ void packing2::refresh_packing_grid()
         picker_->jobs()->setCurrentIndex(-1);  // a header alone names no job card
     if (!lines.empty()) {
         lock_header(true);
-        list_cartons_ = fill_packing_grid(g, lines);
+        list_cartons_ = fill_packing_grid(lines_grid_, lines);
         const Row& last = lines.back();
         // The job card's colours (on the list's order) and carton weights, as
         // when it is chosen, for a range added to this list.
         if (choose_job_card(last.text("track_code")))
             show_bom_weights(last.text("color"));
-        offer_job_colours(colour_field_, last.text("track_code"),
+        offer_job_colours(colour_, last.text("track_code"),
                           bom_[std::max(picker_->current_index(), 0)].text("color"), last.text("color"),
                           header ? header->text("party_no") : QString());
     }
@@ -281,22 +283,22 @@ void packing2::refresh_packing_grid()
         show_header(*header, true);
     }
     if (!lines.empty())
-        no_cartons->setText(QString::number(list_cartons_));
+        cartons_->set_text(QString::number(list_cartons_));
     // The focus goes to the grid, unless a button took it leaving the number
     // box (its key or a click): that button acts next.
     if ((header || !lines.empty()) && !qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
-        g->setFocus();
+        lines_grid_->setFocus();
 }
 
 // Saves the header and the list's carton count on its lines; the list stays
 // on screen under the number it was saved as. False when a check refuses.
 bool packing2::store_list()
 {
-    if (bill_to_list->chosen_index() < 0 || shp_cmb->chosen_index() < 0) {
+    if (bill_to_->list()->chosen_index() < 0 || ship_to_->list()->chosen_index() < 0) {
         message_box("Please Select Party Names", {});
         return false;
     }
-    if (!invoice_number_given() || !check_header() || !list_holds_lines())
+    if (!invoice_number_given() || !header_acceptable() || !list_holds_lines())
         return false;
     // The lines' carton count is written in the same transaction, under the
     // number lock; a list moved on to another number has no lines yet.
@@ -312,27 +314,27 @@ void packing2::start_new_list()
 {
     saved_party_id_ = 0;
     saved_ship_id_ = 0;
-    fill_packing_grid(g, {});
+    fill_packing_grid(lines_grid_, {});
     lock_header(false);
-    tno->clear();
+    number_->clear();
     clear_list_fields(true);
     list_cartons_ = 0;
     open_list();
-    tno->setFocus();
+    number_->box()->setFocus();
 }
 
 // ---------------------------------------------------------------- lines
 
 void packing2::add_line()
 {
-    const Decimal pieces_per_carton = Decimal::from_stored(s1->total_text());
-    if (picker_->current_index() < 1 || cmb_style->currentIndex() < 1 || pieces_per_carton.is_zero())
+    const Decimal pieces_per_carton = Decimal::from_stored(sizes_->total_text());
+    if (picker_->current_index() < 1 || style_->list()->currentIndex() < 1 || pieces_per_carton.is_zero())
         return;
-    if (cmb_color->chosen_index() < 0) {
-        refused(Refusal{"Choose the Color", "Invalid Color", cmb_color});
+    if (colour_->list()->chosen_index() < 0) {
+        refused(Refusal{"Choose the Color", "Invalid Color", colour_->box()});
         return;
     }
-    const int first = carton_number(first_carton_->text());
+    const int first = carton_number(carton_from_->text());
     const int last = carton_number(last_carton_->text());
     if (last < first) {
         message_box("Invalid Cartoon no Specefied", {});
@@ -344,31 +346,31 @@ void packing2::add_line()
     const auto invalid = [](const QString& why, QWidget* box) {
         return Refusal{"Carton Detail is Invalid: " + why, "Information", box};
     };
-    if (carton_size_field_->text().trimmed().isEmpty()) {
-        refused(invalid("Carton Size is empty", txt_Carton_size));
+    if (carton_size_->text().trimmed().isEmpty()) {
+        refused(invalid("Carton Size is empty", carton_size_->box()));
         return;
     }
-    if (first_carton_->text().trimmed().isEmpty()) {
-        refused(invalid("Carton No From is empty", first_carton_->box()));
+    if (carton_from_->text().trimmed().isEmpty()) {
+        refused(invalid("Carton No From is empty", carton_from_->box()));
         return;
     }
     if (overlaps) {
         refused(invalid(QString("cartons %1 to %2 overlap cartons already on this list").arg(first).arg(last),
-                        first_carton_->box()));
+                        carton_from_->box()));
         return;
     }
-    if (!check_header() || !carton_weights_known() ||
-        !colour_ordered(picker_->job_card(), cmb_color->current_text(), cmb_border->current_text()))
+    if (!header_acceptable() || !carton_weights_known() ||
+        !colour_ordered(picker_->job_card(), colour_->text(), buyer_ref_->text()))
         return;
 
     const int cartons = range_cartons(first, last);
     // The boxes as typed (checked by Add), "0" for a blank one.
-    const QStringList sizes = s1->texts();
-    const Decimal avg = avg_wt_field_->number();
+    const QStringList sizes = sizes_->texts();
+    const Decimal avg = average_weight_->number();
     const Decimal empty = empty_carton_wt_;
     const RangeWeights w =
         stored_weights(range_weights(pieces_per_carton * Decimal(cartons), avg, empty, Decimal(cartons)));
-    const QString carton_size = carton_size_field_->text().trimmed().toUpper();
+    const QString carton_size = carton_size_->text().trimmed().toUpper();
     Columns line = line_style_columns();
     for (int i = 0; i < SIZE_COUNT; ++i)
         line.push_back({size_columns()[i], sizes.value(i)});
@@ -381,7 +383,7 @@ void packing2::add_line()
                              {"empty_wt", empty.text()},
                              {"track_code", picker_->job_card().trimmed().toUpper()},
                              {"carton_size", carton_size},
-                             {"carton_no", carton_label(first_carton_->text(), last_carton_->text())},
+                             {"carton_no", carton_label(carton_from_->text(), last_carton_->text())},
                              {"total_cartoon", cartons},
                              {"st_no", first},
                              {"fin_no", last}});
@@ -392,31 +394,33 @@ void packing2::add_line()
         return;
 
     // The next range starts after this one, with empty sizes and weights.
-    first_carton_->set_text(QString::number(last + 1));
-    s1->clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{txt_gross, txt_net, range_pieces_label_})
-        w->setProperty("text", QString());
+    carton_from_->set_text(QString::number(last + 1));
+    sizes_->clear();
+    for (Field* f : {gross_weight_, net_weight_})
+        f->clear();
+    range_pieces_label_->clear();
     range_pieces_ = {};
     refresh_packing_grid();
-    first_carton_->box()->setFocus();
+    carton_from_->box()->setFocus();
 }
 
 // The Delete key on a line: after the question, the line goes and the list's
 // carton count on the header and the lines follows.
 void packing2::delete_line(int row)
 {
-    const int id = g->id_at(row);
+    const int id = lines_grid_->id_at(row);
     if (id <= 0 || !ask_delete("Confirm Want to Delete this Entry", "Delete Confirmation"))
         return;
     const int number = shown_number();
     Transaction t;
-    t.names(document_line({}, "CTN No " + g->text(row, 0), "Document No. " + QString::number(number)), Change::Deleted);
+    t.names(document_line({}, "CTN No " + lines_grid_->text(row, 0), "Document No. " + QString::number(number)),
+            Change::Deleted);
     if (delete_doc_line("pack_det", id) == 0)
         return;
     rewrite_list_counts(number);
     t.commit();
     refresh_packing_grid();
-    g->setFocus();
+    lines_grid_->setFocus();
 }
 
 // ---------------------------------------------------------------- prints

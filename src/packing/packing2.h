@@ -2,7 +2,6 @@
 #include "packing/packing_list_screen.h"
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 // "Packing List": packing lists of carton ranges. The header names the bill-to
@@ -20,8 +19,8 @@ public:
 
     bool load() override;
 
-    // Line entry frame (the size boxes s1 hold the pieces of one carton, their
-    // total box is tqty)
+    // Line entry frame (the size boxes sizes_ hold the pieces of one carton,
+    // their total box the pieces per carton)
     QLabel* range_cartons_label_;  // the cartons of the range typed
     QLabel* range_pieces_label_;   // the pieces of the range typed
 
@@ -32,13 +31,11 @@ public:
     QPushButton* excel_button;
 
 private:
-    Field* first_carton_ = nullptr;  // "Carton No From"
-    Field* last_carton_ = nullptr;   // "Carton No To"
+    Field* last_carton_ = nullptr;  // "Carton No To"; the first is carton_from_
     Decimal range_pieces_;           // as range_pieces_label_ shows them
 
-    // The frame; its carton number boxes in `first_box` and `last_box`.
-    QWidget* build_entry_frame(QLineEdit*& first_box, QLineEdit*& last_box);
-    void connect_events(QLineEdit* first_box, QLineEdit* last_box);
+    QWidget* build_entry_frame();
+    void connect_events();
 
     // Opening and the lists
     void open_list();
@@ -48,7 +45,6 @@ private:
     void recompute_range();
 
     // Header and lines
-    bool check_header();
     bool carton_weights_known();
     void refresh_packing_grid() override;
     void lock_header(bool locked);

@@ -32,13 +32,6 @@ QLabel* figure(const QString& name)
     return l;
 }
 
-QLabel* caption_for(const QString& name, const QString& caption, QWidget* buddy)
-{
-    QLabel* l = make_label(name, caption);
-    l->setBuddy(buddy);
-    return l;
-}
-
 bool packing_header_acceptable(const ItemCombo* bill_to, const ItemCombo* ship_to, const QString& inv_no,
                                const DateBox* date)
 {

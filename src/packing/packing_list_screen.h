@@ -11,16 +11,13 @@
 #include <functional>
 #include <optional>
 
-class DateBox;
 class EnterChain;
 class Field;
 class Grid;
 class ItemCombo;
 class JobCardPicker;
-class QComboBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class SizeRow;
 
@@ -37,50 +34,19 @@ public:
     // Top band
     QLabel* title_label;
     QLabel* number_caption;
-    QLineEdit* tno;
-    DateBox* tdate;
     QLabel* job_card_caption;
-    ItemCombo* cmb_job;
     QLabel* bill_to_caption;
-    ItemCombo* bill_to_list;
     QLabel* ship_to_caption;
-    ItemCombo* shp_cmb;
     QLabel* buyer_ref_caption;
-    ItemCombo* cmb_border;
     QPushButton* show_button;
 
-    // Line entry frame: the controls both screens' frames hold
+    // Line entry frame: what both screens' frames show
     QGroupBox* style_frame;
-    QLineEdit* txt_Carton_size;
-    ItemCombo* cmb_style;
-    ItemCombo* cmb_color;
-    SizeRow* s1;  // s1_0 .. s1_11 (8 to 11 hidden)
-    QLineEdit* tqty;
-    QList<QLabel*> ord;  // ord_0 .. ord_7, the ordered pieces XS .. FS
-    QLineEdit* txt_avg;
-    QLabel* lempty_wt;
-    QLineEdit* txt_net;
-    QLineEdit* txt_gross;
-    QPushButton* okk;  // "&Add"
+    QList<QLabel*> ordered_labels_;  // ord_0 .. ord_7, the ordered pieces XS .. FS
+    QLabel* empty_weight_label_;     // the job card's empty carton weight
+    QPushButton* add_button;         // "&Add"
 
-    Grid* g;
-
-    // Bottom band
-    QLineEdit* transport;
-    QLineEdit* terms;
-    QLineEdit* destination;
-    QLineEdit* source;
-    QLineEdit* no_cartons;
-    QLineEdit* carton_size;
-    QLineEdit* inv_no;
-    QLineEdit* inv_Date;
-    ItemCombo* pack_format;
-    QLineEdit* ASN;
-    QLineEdit* dc_code;
-    QLineEdit* dc_name;
-    QLineEdit* party_date;
-    QLineEdit* party_comp;
-    QLineEdit* party_exp;
+    Grid* lines_grid_;
 
     QPushButton* save_button;
     QPushButton* print_button;  // the first print button
@@ -171,6 +137,9 @@ protected:
     // is refused (header_alone_refused), told, naming the job card list.
     bool list_holds_lines();
     void select_party(ItemCombo* list, int id, const QString& text);
+    // The checks of every header save (packing_header_acceptable) on the
+    // header shown; false after telling the user.
+    bool header_acceptable() const;
     // "Invoice no is Blank" when the invoice number is empty.
     bool invoice_number_given() const;
     // The header save itself, with `also` run in its transaction. A save that
@@ -190,7 +159,7 @@ protected:
     bool moves_list(int number) const;
     // Saves the header and starts a new list; a refused check changes nothing.
     bool save();
-    // The entry frame, the next carton number in `carton_from`.
+    // The entry frame, the next carton number in the (first) carton box.
     void show_entry_frame();
     // Saves the list and stages it as stored, the list staying on screen;
     // false (nothing staged) when no ship-to party is chosen or the Save
@@ -202,22 +171,45 @@ protected:
     Rows bom_;  // the job card list's rows; position 0 is the placeholder
     bool all_job_cards_ = false;  // whether bom_ holds every job card
     QList<QPushButton*> print_buttons_;  // print_button first
-    QLineEdit* carton_from = nullptr;  // the box of the (first) carton number
-    Field* avg_wt_field_ = nullptr;  // txt_avg, declared by each screen with its buttons
-    Field* date_field_ = nullptr;
-    Field* bill_to_field_ = nullptr;
-    Field* ship_to_field_ = nullptr;
-    Field* style_field_ = nullptr;   // the line's style (pack_det.sku)
-    Field* colour_field_ = nullptr;  // the line's colour (pack_det.color)
-    Field* carton_size_field_ = nullptr;  // txt_Carton_size, declared by each screen
-    Decimal empty_carton_wt_;  // of the chosen job card, as lempty_wt shows it
+    // Top band
+    Field* number_ = nullptr;     // "Packing List No"
+    Field* date_ = nullptr;
+    Field* job_card_ = nullptr;
+    Field* bill_to_ = nullptr;
+    Field* ship_to_ = nullptr;
+    Field* buyer_ref_ = nullptr;  // the buyer's PO number
+    // Line entry frame: the boxes both screens' frames hold, each declared by
+    // the screen with the buttons that store it
+    Field* carton_from_ = nullptr;  // the (first) carton number of a line
+    Field* carton_size_ = nullptr;  // the line's carton size
+    Field* style_ = nullptr;        // the line's style (pack_det.sku)
+    Field* colour_ = nullptr;       // the line's colour (pack_det.color)
+    Field* average_weight_ = nullptr;
+    Field* net_weight_ = nullptr;
+    Field* gross_weight_ = nullptr;
+    SizeRow* sizes_ = nullptr;  // s1_0 .. s1_11 (8 to 11 hidden)
+    // Bottom band
+    Field* transport_ = nullptr;
+    Field* terms_ = nullptr;
+    Field* destination_ = nullptr;
+    Field* source_ = nullptr;
+    Field* cartons_ = nullptr;       // "No of Cartons"
+    Field* cartons_size_ = nullptr;  // "Cartons Size"
+    Field* invoice_no_ = nullptr;
+    Field* invoice_date_ = nullptr;
+    Field* pack_format_ = nullptr;
+    Field* asn_ = nullptr;
+    Field* dc_code_ = nullptr;
+    Field* dc_name_ = nullptr;
+    QList<Field*> kept_empty_;  // the PO, completion and expiry dates, hidden
+    Decimal empty_carton_wt_;  // of the chosen job card, as empty_weight_label_ shows it
     int saved_tran_no_ = 0;  // the number the last Save stored the list under
     int saved_party_id_ = 0;
     int saved_ship_id_ = 0;
     QString order_shown_;  // the PO whose pieces and colours the screen shows
 
 private:
-    const int style_;
+    const int list_style_;  // 1: single cartons, 2: carton ranges
     const bool bom_style_detail_;
     const QPair<QString, QString> missing_parties_;
 };

@@ -30,14 +30,8 @@ using packing_test::insert_record;
 using packing_test::Values;
 
 // A box or a list of a screen, found by its name as the user finds it on screen.
-inline QLineEdit* box(QWidget* screen, const QString& name)
-{
-    return control<QLineEdit>(screen, name);
-}
-inline ItemCombo* list(QWidget* screen, const QString& name)
-{
-    return control<ItemCombo>(screen, name);
-}
+using packing_test::box;
+using packing_test::list;
 
 // `values` with each of `extra` replacing the value of its column, or added.
 inline Values with_extra(Values values, const Values& extra)

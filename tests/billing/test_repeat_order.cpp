@@ -23,7 +23,9 @@
 #include "core/kit/size_row.h"
 
 using namespace billing_test;
+using packing_test::button;
 using packing_test::choose;
+using packing_test::size_box;
 using packing_test::entries;
 
 namespace {
@@ -107,8 +109,8 @@ struct RepeatOrder : BillingTest {
         choose(list(p, "shp_cmb"), "ZEN RETAIL ( North DC ) ");
         focus_on(list(p, "cmb_border"));
         choose(list(p, "cmb_border"), po);
-        focus_on(p->inv_no);
-        retype(p->inv_no, "7");
+        focus_on(box(p, "inv_no"));
+        retype(box(p, "inv_no"), "7");
         click(p->show_button);
         return p;
     }
@@ -119,13 +121,16 @@ struct RepeatOrder : BillingTest {
         const QList<std::pair<QLineEdit*, QString>> typed = {
             {control<QLineEdit>(s, "txt_cn1"), carton},
             {control<QLineEdit>(s, "txt_cn2"), carton},
-            {s->txt_Carton_size, "60X40X40"},
-            {s->s1->box(0), "10"}, {s->s1->box(1), "20"}, {s->s1->box(2), "20"}, {s->s1->box(3), "10"}};
+            {box(s, "txt_Carton_size"), "60X40X40"},
+            {size_box(s, 0), "10"},
+            {size_box(s, 1), "20"},
+            {size_box(s, 2), "20"},
+            {size_box(s, 3), "10"}};
         for (const auto& [box, text] : typed) {
             focus_on(box);
             retype(box, text);
         }
-        click(s->okk);
+        click(button(s, "okk"));
     }
 
     // "Load Invoice From Packing List" for invoice `number`, answered with the
@@ -313,7 +318,7 @@ TEST_F(RepeatOrder, PackingListPrintShowsTheOrdersDateAndWholeQuantity)
     QApplication::setActiveWindow(p);
     focus_on(box(p, "tno"));
     retype(box(p, "tno"), "4");
-    focus_on(p->inv_Date);
+    focus_on(box(p, "inv_Date"));
     click(p->print_button);
     const QString text = pdf_text(output("pack2.pdf"));
     EXPECT_TRUE(text.contains("Buyer PO No: PO-9002A PO Date: " + date_a)) << text.toStdString();

@@ -438,13 +438,7 @@ TEST(HouseChecks, AClassDefinedInTwoFilesIsFound)
 
 // Files of the house that a check still finds, each with its reason. An entry
 // that no longer holds fails too: it must not hide a new fault.
-const QString PACKING_BOXES =
-    "the packing list screens still keep their input boxes as widget members, read and named as controls: "
-    "the move to fields (about 530 places in the screens and 700 in their tests) is the next change of the house";
-const QMap<QString, QString> STILL_SO = {
-    {"input reads packing/packing_list_screen.cpp", PACKING_BOXES},
-    {"control names packing/packing_list_screen.h", PACKING_BOXES},
-};
+const QMap<QString, QString> STILL_SO = {};
 
 void expect_none(const char* check, const QStringList& faults, int files)
 {

@@ -17,7 +17,9 @@
 #include <functional>
 
 using namespace billing_test;
+using packing_test::button;
 using packing_test::choose;
+using packing_test::size_box;
 
 namespace {
 
@@ -104,30 +106,30 @@ struct HeldByOrderLine : BillingTest {
             auto* p = screen_as<packing2>("packing2");
             ASSERT_NE(p, nullptr);
             QApplication::setActiveWindow(p);
-            choose(p->cmb_job, "JC1");
-            focus_on(p->bill_to_list);  // leaving the job card fills the party lists
-            choose(p->bill_to_list, "ACME ( Chennai DC ) ");
-            choose(p->shp_cmb, "ACME ( Chennai DC ) ");
-            focus_on(p->cmb_border);  // leaving the ship-to fills the PO list
-            choose(p->cmb_border, "PO-1");
-            focus_on(p->inv_no);
-            retype(p->inv_no, "41");
+            choose(list(p, "cmb_job"), "JC1");
+            focus_on(list(p, "Combo1"));  // leaving the job card fills the party lists
+            choose(list(p, "Combo1"), "ACME ( Chennai DC ) ");
+            choose(list(p, "shp_cmb"), "ACME ( Chennai DC ) ");
+            focus_on(list(p, "cmb_border"));  // leaving the ship-to fills the PO list
+            choose(list(p, "cmb_border"), "PO-1");
+            focus_on(box(p, "inv_no"));
+            retype(box(p, "inv_no"), "41");
             click(p->show_button);
         }
         auto* p = screen_as<packing2>("packing2");
         ASSERT_NE(p, nullptr);
-        choose(p->cmb_color, colour);
+        choose(list(p, "cmb_color"), colour);
         const int carton = db_value("SELECT COALESCE(MAX(fin_no), 0) + 1 FROM pack_det").toInt();
         const QList<std::pair<QLineEdit*, QString>> typed = {
             {control<QLineEdit>(p, "txt_cn1"), QString::number(carton)},
             {control<QLineEdit>(p, "txt_cn2"), QString::number(carton)},
-            {p->txt_Carton_size, "60X40X40"},
-            {p->s1->box(size), pieces}};
+            {box(p, "txt_Carton_size"), "60X40X40"},
+            {size_box(p, size), pieces}};
         for (const auto& [box, text] : typed) {
             focus_on(box);
             retype(box, text);
         }
-        click(p->okk);
+        click(button(p, "okk"));
     }
 
     // A packing list of invoice `invoice_no` stored as an older list was
@@ -403,31 +405,31 @@ TEST_F(ColourRaceWorker, PacksTheLastPiecesOfAColourInRounds)
     QApplication::setActiveWindow(p);
     for (int round = 0; round < race_rounds(); ++round) {
         const int tag = race_tag(round);
-        focus_on(p->tno);
-        retype(p->tno, QString::number(tag));
-        focus_on(p->inv_no);
-        ASSERT_EQ(p->tno->text(), QString::number(tag));
-        choose(p->cmb_job, "JC1");
-        focus_on(p->bill_to_list);
-        choose(p->bill_to_list, "ACME ( Chennai DC ) ");
-        choose(p->shp_cmb, "ACME ( Chennai DC ) ");
-        focus_on(p->cmb_border);
-        choose(p->cmb_border, race_order(round));
-        focus_on(p->inv_no);
-        retype(p->inv_no, "41");
+        focus_on(box(p, "tno"));
+        retype(box(p, "tno"), QString::number(tag));
+        focus_on(box(p, "inv_no"));
+        ASSERT_EQ(box(p, "tno")->text(), QString::number(tag));
+        choose(list(p, "cmb_job"), "JC1");
+        focus_on(list(p, "Combo1"));
+        choose(list(p, "Combo1"), "ACME ( Chennai DC ) ");
+        choose(list(p, "shp_cmb"), "ACME ( Chennai DC ) ");
+        focus_on(list(p, "cmb_border"));
+        choose(list(p, "cmb_border"), race_order(round));
+        focus_on(box(p, "inv_no"));
+        retype(box(p, "inv_no"), "41");
         click(p->show_button);
-        choose(p->cmb_color, "RED");
+        choose(list(p, "cmb_color"), "RED");
         const QList<std::pair<QLineEdit*, QString>> typed = {
             {control<QLineEdit>(p, "txt_cn1"), QString::number(tag)},
             {control<QLineEdit>(p, "txt_cn2"), QString::number(tag)},
-            {p->txt_Carton_size, "60X40X40"},
-            {p->s1->box(2), "6"}};
+            {box(p, "txt_Carton_size"), "60X40X40"},
+            {size_box(p, 2), "6"}};
         for (const auto& [box, text] : typed) {
             focus_on(box);
             retype(box, text);
         }
         race_barrier_before_save(ORDER_LINE_READ);
-        click(p->okk);
+        click(button(p, "okk"));
         race_barrier();
     }
 }

@@ -15,7 +15,9 @@
 #include "core/kit/size_row.h"
 
 using namespace billing_test;
+using packing_test::button;
 using packing_test::choose;
+using packing_test::size_box;
 using packing_test::entries;
 
 namespace {
@@ -78,12 +80,15 @@ struct JobCardOnTwoLines : ErpTest {
     // A carton range of the packing list in the colour chosen.
     void pack(packing2* s, const QString& colour, const QString& first, const QString& last)
     {
-        choose(s->cmb_color, colour);
+        choose(list(s, "cmb_color"), colour);
         const QList<std::pair<QLineEdit*, QString>> typed = {
             {control<QLineEdit>(s, "txt_cn1"), first},
             {control<QLineEdit>(s, "txt_cn2"), last},
-            {s->txt_Carton_size, "60X40X40"},
-            {s->s1->box(0), "10"}, {s->s1->box(1), "20"}, {s->s1->box(2), "20"}, {s->s1->box(3), "10"}};
+            {box(s, "txt_Carton_size"), "60X40X40"},
+            {size_box(s, 0), "10"},
+            {size_box(s, 1), "20"},
+            {size_box(s, 2), "20"},
+            {size_box(s, 3), "10"}};
         for (const auto& [box, text] : typed) {
             focus_on(box);
             retype(box, text);
@@ -132,16 +137,16 @@ TEST_F(JobCardOnTwoLines, IsDespatchedPackedAndInvoicedInFull)
     auto* p = screen_as<packing2>("packing2");
     ASSERT_NE(p, nullptr);
     QApplication::setActiveWindow(p);
-    choose(p->cmb_job, "JC1");
+    choose(list(p, "cmb_job"), "JC1");
     focus_on(control<QComboBox>(p, "Combo1"));
-    EXPECT_EQ(entries(p->cmb_color), (QStringList{"NAVY", "RED"}));
-    EXPECT_TRUE(p->cmb_color->isEnabled());
+    EXPECT_EQ(entries(list(p, "cmb_color")), (QStringList{"NAVY", "RED"}));
+    EXPECT_TRUE(list(p, "cmb_color")->isEnabled());
     choose(control<QComboBox>(p, "Combo1"), "ZEN RETAIL ( North DC ) ");
-    choose(p->shp_cmb, "ZEN RETAIL ( North DC ) ");
-    focus_on(p->cmb_border);
-    choose(p->cmb_border, "PO-1");
-    focus_on(p->inv_no);
-    retype(p->inv_no, "41");
+    choose(list(p, "shp_cmb"), "ZEN RETAIL ( North DC ) ");
+    focus_on(list(p, "cmb_border"));
+    choose(list(p, "cmb_border"), "PO-1");
+    focus_on(box(p, "inv_no"));
+    retype(box(p, "inv_no"), "41");
     click(control<QPushButton>(p, "Command6"));
     pack(p, "NAVY", "1", "10");   // 600 NAVY pieces
     pack(p, "RED", "11", "15");   // 300 RED pieces
@@ -157,11 +162,11 @@ TEST_F(JobCardOnTwoLines, IsDespatchedPackedAndInvoicedInFull)
     p = screen_as<packing2>("packing2");
     ASSERT_NE(p, nullptr);
     QApplication::setActiveWindow(p);
-    focus_on(p->tno);
-    retype(p->tno, first_text("SELECT tran_no FROM pack_master"));
-    focus_on(p->inv_no);
-    EXPECT_EQ(entries(p->cmb_color), (QStringList{"NAVY", "RED"}));
-    EXPECT_EQ(p->cmb_color->currentText(), "RED");
+    focus_on(box(p, "tno"));
+    retype(box(p, "tno"), first_text("SELECT tran_no FROM pack_master"));
+    focus_on(box(p, "inv_no"));
+    EXPECT_EQ(entries(list(p, "cmb_color")), (QStringList{"NAVY", "RED"}));
+    EXPECT_EQ(list(p, "cmb_color")->currentText(), "RED");
     EXPECT_EQ(first_text("SELECT color FROM bomm_sku"), "RED") << "and reloading keeps it";
     click(control<QPushButton>(p, "Command2"));
 

@@ -154,6 +154,7 @@ inline int insert_pack_header(int tran_no, int party_id, int ship_id, const Valu
 
 #include "support/screen_moves.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -162,6 +163,38 @@ namespace packing_test {
 using screen_test::choose;
 using screen_test::entries;
 using screen_test::grid_row;
+
+// The controls of a screen, found by their names as the user finds them on
+// screen: a box, a list, a button, a label.
+inline QLineEdit* box(QWidget* screen, const QString& name)
+{
+    return control<QLineEdit>(screen, name);
+}
+inline ItemCombo* list(QWidget* screen, const QString& name)
+{
+    return control<ItemCombo>(screen, name);
+}
+inline QPushButton* button(QWidget* screen, const QString& name)
+{
+    return control<QPushButton>(screen, name);
+}
+inline QLabel* label(QWidget* screen, const QString& name)
+{
+    return control<QLabel>(screen, name);
+}
+// A packing list's size boxes s1_0 (XS) .. s1_11, their row, and its grid of lines.
+inline QLineEdit* size_box(QWidget* screen, int i)
+{
+    return box(screen, QString("s1_%1").arg(i));
+}
+inline SizeRow* size_row(QWidget* screen)
+{
+    return control<SizeRow>(screen, "s1");
+}
+inline Grid* lines_grid(QWidget* screen)
+{
+    return control<Grid>(screen, "g");
+}
 
 } // namespace packing_test
 
@@ -208,28 +241,29 @@ protected:
     void choose_parties(packing2* s, const QString& ship_to = "ZEN RETAIL ( North DC ) ")
     {
         using namespace packing_test;
-        choose(s->cmb_job, "JC10");
-        focus_on(s->bill_to_list);  // leaving the job card fills the party lists
-        choose(s->bill_to_list, "ZEN RETAIL ( Head Office ) ");
-        choose(s->shp_cmb, ship_to);
-        focus_on(s->cmb_border);  // leaving the ship-to fills the PO list
-        choose(s->cmb_border, "PO-1");
+        choose(list(s, "cmb_job"), "JC10");
+        focus_on(list(s, "Combo1"));  // leaving the job card fills the party lists
+        choose(list(s, "Combo1"), "ZEN RETAIL ( Head Office ) ");
+        choose(list(s, "shp_cmb"), ship_to);
+        focus_on(list(s, "cmb_border"));  // leaving the ship-to fills the PO list
+        choose(list(s, "cmb_border"), "PO-1");
     }
 
     // The parties above and every header box typed.
     void enter_header(packing2* s)
     {
+        using namespace packing_test;
         choose_parties(s);
-        const std::vector<std::pair<QLineEdit*, QString>> boxes = {
-            {s->transport, "By Road"}, {s->terms, "FOB 30 days"}, {s->destination, "Delhi"},
-            {s->source, "Tiruppur"},   {s->no_cartons, "7"},      {s->carton_size, "60X40X40"},
-            {s->inv_no, "41"},         {s->inv_Date, "12/01/2027"}, {s->ASN, "ASN-77"}};
-        for (const auto& [box, text] : boxes) {
-            focus_on(box);
-            retype(box, text);
+        const std::vector<std::pair<QString, QString>> boxes = {
+            {"transport", "By Road"}, {"terms", "FOB 30 days"}, {"destination", "Delhi"},
+            {"source", "Tiruppur"},   {"no_cartons", "7"},      {"carton_size", "60X40X40"},
+            {"inv_no", "41"},         {"inv_Date", "12/01/2027"}, {"ASN", "ASN-77"}};
+        for (const auto& [name, text] : boxes) {
+            focus_on(box(s, name));
+            retype(box(s, name), text);
         }
-        focus_on(s->pack_format);
-        retype(s->pack_format, "Ratio Pack");
+        focus_on(list(s, "pack_format"));
+        retype(list(s, "pack_format"), "Ratio Pack");
     }
 
     // Show, the colour NAVY, and one carton (`carton` to `carton`) of 2 M
@@ -238,14 +272,14 @@ protected:
     {
         using namespace packing_test;
         press_by_key(s->show_button);
-        choose(s->cmb_color, "NAVY");
-        focus_on(control<QLineEdit>(s, "txt_cn1"));
-        retype(control<QLineEdit>(s, "txt_cn1"), carton);
-        focus_on(s->txt_Carton_size);
-        retype(s->txt_Carton_size, "60X40X40");
-        focus_on(s->s1->box(2));
-        retype(s->s1->box(2), "2");
-        press_by_key(s->okk);
+        choose(list(s, "cmb_color"), "NAVY");
+        focus_on(box(s, "txt_cn1"));
+        retype(box(s, "txt_cn1"), carton);
+        focus_on(box(s, "txt_Carton_size"));
+        retype(box(s, "txt_Carton_size"), "60X40X40");
+        focus_on(size_box(s, 2));
+        retype(size_box(s, 2), "2");
+        press_by_key(button(s, "okk"));
     }
 
     int zen = 0, north = 0, anchor = 0;

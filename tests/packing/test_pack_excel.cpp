@@ -49,9 +49,9 @@ protected:
         packing2* s = find_screen("packing2") ? screen_as<packing2>("packing2") : open_packing();
         if (!s)
             return nullptr;
-        focus_on(s->tno);
-        retype(s->tno, QString::number(number));
-        focus_on(s->inv_Date);
+        focus_on(box(s, "tno"));
+        retype(box(s, "tno"), QString::number(number));
+        focus_on(box(s, "inv_Date"));
         click(s->excel_button);
         return screen_as<pack_Excel>("pack_Excel");
     }
@@ -81,7 +81,7 @@ TEST_F(PackExcel, SlipOfARangeAndASingleCartonReadBackFromTheWorkbook)
     pack_Excel* x = convert(1);
     ASSERT_NE(x, nullptr);
     EXPECT_EQ(x->windowTitle(), "Packing Slip in Excel");
-    EXPECT_EQ(screen_as<packing2>("packing2")->tno->text(), "1")
+    EXPECT_EQ(box(screen_as<packing2>("packing2"), "tno")->text(), "1")
         << "the conversion saves the list and keeps it on screen";
     EXPECT_EQ(slip(x)->rowCount(), 100);
     EXPECT_EQ(slip(x)->columnCount(), 17);
@@ -286,9 +286,9 @@ TEST_F(PackExcel, AListOfTwoJobCardsIsSummarisedPerJobCard)
     ASSERT_NE(x, nullptr);
     packing2* s = screen_as<packing2>("packing2");
     QStringList on_screen;
-    for (int row = 1; row <= s->g->data_rows() && !s->g->text(row, 0).isEmpty(); ++row)
-        if (!on_screen.contains(s->g->text(row, 18)))
-            on_screen << s->g->text(row, 18);
+    for (int row = 1; row <= lines_grid(s)->data_rows() && !lines_grid(s)->text(row, 0).isEmpty(); ++row)
+        if (!on_screen.contains(lines_grid(s)->text(row, 18)))
+            on_screen << lines_grid(s)->text(row, 18);
     EXPECT_EQ(on_screen, (QStringList{"JC10", "JC30"})) << "the screen's Job No column";
     click(x->export_button);
     ASSERT_EQ(capture.paths().size(), 1u);

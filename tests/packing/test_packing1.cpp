@@ -56,16 +56,16 @@ protected:
         packing1* s = open_single();
         if (!s)
             return nullptr;
-        choose(s->cmb_job, "JC10");
-        focus_on(s->bill_to_list);  // leaving the job card fills the party lists
-        choose(s->bill_to_list, "ZEN RETAIL ( Head Office ) ");
-        choose(s->shp_cmb, "ZEN RETAIL ( North DC ) ");
-        focus_on(s->cmb_border);  // leaving the ship-to fills the PO list
-        choose(s->cmb_border, "PO-1");
-        focus_on(s->inv_no);
-        retype(s->inv_no, "41");
-        focus_on(s->carton_size);
-        retype(s->carton_size, "60X40X40");
+        choose(list(s, "cmb_job"), "JC10");
+        focus_on(list(s, "Combo1"));  // leaving the job card fills the party lists
+        choose(list(s, "Combo1"), "ZEN RETAIL ( Head Office ) ");
+        choose(list(s, "shp_cmb"), "ZEN RETAIL ( North DC ) ");
+        focus_on(list(s, "cmb_border"));  // leaving the ship-to fills the PO list
+        choose(list(s, "cmb_border"), "PO-1");
+        focus_on(box(s, "inv_no"));
+        retype(box(s, "inv_no"), "41");
+        focus_on(box(s, "carton_size"));
+        retype(box(s, "carton_size"), "60X40X40");
         click(s->show_button);
         return s;
     }
@@ -74,16 +74,16 @@ protected:
     // 41, and the entry frame shown.
     void enter_order(packing1* s, const QString& po)
     {
-        choose(s->cmb_job, "JC10");
-        focus_on(s->bill_to_list);
-        choose(s->bill_to_list, "ZEN RETAIL ( North DC ) ");
-        choose(s->shp_cmb, "ZEN RETAIL ( North DC ) ");
-        focus_on(s->cmb_border);
-        choose(s->cmb_border, po);
-        focus_on(s->inv_no);
-        retype(s->inv_no, "41");
-        focus_on(s->carton_size);
-        retype(s->carton_size, "60X40X40");
+        choose(list(s, "cmb_job"), "JC10");
+        focus_on(list(s, "Combo1"));
+        choose(list(s, "Combo1"), "ZEN RETAIL ( North DC ) ");
+        choose(list(s, "shp_cmb"), "ZEN RETAIL ( North DC ) ");
+        focus_on(list(s, "cmb_border"));
+        choose(list(s, "cmb_border"), po);
+        focus_on(box(s, "inv_no"));
+        retype(box(s, "inv_no"), "41");
+        focus_on(box(s, "carton_size"));
+        retype(box(s, "carton_size"), "60X40X40");
         click(s->show_button);
     }
 
@@ -91,24 +91,24 @@ protected:
     void add_carton(packing1* s, const QString& carton, const QString& size, const QString& pieces,
                     const QString& carton_size = "60x40x40 ")
     {
-        focus_on(control<QLineEdit>(s, "txt_cn"));
-        retype(control<QLineEdit>(s, "txt_cn"), carton);
-        choose(control<ItemCombo>(s, "cmb_size"), size);
-        focus_on(s->tqty);
-        retype(s->tqty, pieces);
-        focus_on(s->txt_Carton_size);
-        retype(s->txt_Carton_size, carton_size);
+        focus_on(box(s, "txt_cn"));
+        retype(box(s, "txt_cn"), carton);
+        choose(list(s, "cmb_size"), size);
+        focus_on(box(s, "tqty"));
+        retype(box(s, "tqty"), pieces);
+        focus_on(box(s, "txt_Carton_size"));
+        retype(box(s, "txt_Carton_size"), carton_size);
         // The colour, as the user picks it when none is chosen yet.
-        if (s->cmb_color->currentIndex() < 0 && s->cmb_color->count() > 0)
-            choose(s->cmb_color, s->cmb_color->itemText(0));
-        click(s->okk);
+        if (list(s, "cmb_color")->currentIndex() < 0 && list(s, "cmb_color")->count() > 0)
+            choose(list(s, "cmb_color"), list(s, "cmb_color")->itemText(0));
+        click(button(s, "okk"));
     }
 
     QStringList summary(packing1* s)
     {
         QStringList boxes;
         for (int i = 0; i < SizeRow::COUNT; ++i)
-            boxes << s->s1->box(i)->text();
+            boxes << size_box(s, i)->text();
         return boxes;
     }
 
@@ -155,19 +155,19 @@ TEST_F(Packing1Test, FourCartonsInTwoSizesAreStoredListedPrintedAndInvoiced)
 
     // The summary per size, the grid, the carton count and the next carton.
     EXPECT_EQ(summary(s), (QStringList{"", "", "22", "14", "", "", "", ""}));
-    EXPECT_EQ(s->no_cartons->text(), "4");
-    EXPECT_EQ(control<QLineEdit>(s, "txt_cn")->text(), "5");
-    EXPECT_EQ(grid_row(s->g, 0, 0, 17),
+    EXPECT_EQ(box(s, "no_cartons")->text(), "4");
+    EXPECT_EQ(box(s, "txt_cn")->text(), "5");
+    EXPECT_EQ(grid_row(lines_grid(s), 0, 0, 17),
               (QStringList{"CTN No", "ID", "Style", "Article No", "Product Description", "Color", "Size", "L", "XL",
                            "XXL", "XXXL", "Fs", "Pcs", "Avg", "Gross", "Net", "Job No", "Carton Size"}));
-    EXPECT_EQ(grid_row(s->g, 3, 0, 17),
+    EXPECT_EQ(grid_row(lines_grid(s), 3, 0, 17),
               (QStringList{"3", first_text("SELECT id FROM pack_det WHERE carton_no = '3'"), "ST-10", "P-JC10",
                            "ST-10 tee", "NAVY", "L", "8", "0", "0", "0", "0", "8", "0.25", "2", "1.2", "JC10",
                            "60X40X40"}));
-    EXPECT_EQ(s->g->text(7, 3), "Total");
-    EXPECT_EQ(s->g->text(7, 12), "36");
-    EXPECT_EQ(s->g->rowCount(), 9);
-    EXPECT_EQ(s->g->width_twips(7), 0);
+    EXPECT_EQ(lines_grid(s)->text(7, 3), "Total");
+    EXPECT_EQ(lines_grid(s)->text(7, 12), "36");
+    EXPECT_EQ(lines_grid(s)->rowCount(), 9);
+    EXPECT_EQ(lines_grid(s)->width_twips(7), 0);
 
     // The print saves the list (4 cartons) and renders pack1.rpt.
     QTemporaryDir out;
@@ -177,8 +177,8 @@ TEST_F(Packing1Test, FourCartonsInTwoSizesAreStoredListedPrintedAndInvoiced)
     g_company_code = "KK";
     click(s->print_button);
     set_report_output_folder({});
-    EXPECT_EQ(s->tno->text(), "1") << "the printed list stays on screen";
-    EXPECT_EQ(s->g->text(7, 12), "36");
+    EXPECT_EQ(box(s, "tno")->text(), "1") << "the printed list stays on screen";
+    EXPECT_EQ(lines_grid(s)->text(7, 12), "36");
     EXPECT_EQ(first_text("SELECT no_cartons FROM pack_master WHERE tran_no = 1"), "4");
     EXPECT_EQ(column_texts("SELECT carton_no, size, m, l, tot_qty, art_m, doc_name FROM " +
                            ensure_private_staging("bill") + " ORDER BY row_id"),
@@ -219,16 +219,16 @@ TEST_F(Packing1Test, ACartonRangeListIsRefusedAndNeverOverwritten)
     insert_range_line(5, "ST-10", "JC10", "NAVY", 1, 3, {0, 0, 10});
     packing1* s = open_with_header();
     ASSERT_NE(s, nullptr);
-    focus_on(s->tno);
-    retype(s->tno, "5");
+    focus_on(box(s, "tno"));
+    retype(box(s, "tno"), "5");
     dialogs.expect_message("Invalid Selection", "This Packing Slip No Belongs to Packing Slip-Style No 2",
                            Icon::Information);
-    focus_on(s->inv_Date);
+    focus_on(box(s, "inv_Date"));
     dialogs.verify();
     EXPECT_EQ(find_screen("packing1"), s) << "the screen stays open";
-    EXPECT_EQ(s->inv_no->text(), "") << "a blank list: nothing of the list shown before";
-    EXPECT_EQ(s->bill_to_list->chosen_index(), -1);
-    EXPECT_EQ(s->g->data_rows(), 0);
+    EXPECT_EQ(box(s, "inv_no")->text(), "") << "a blank list: nothing of the list shown before";
+    EXPECT_EQ(list(s, "Combo1")->chosen_index(), -1);
+    EXPECT_EQ(lines_grid(s)->data_rows(), 0);
 
     // A carton added under that number goes into a new list; list 5 keeps its header.
     enter_order(s, "PO-1");
@@ -250,14 +250,14 @@ TEST_F(Packing1Test, SizeAndColourArePickedAndSaveKeepsOnlyTheCarryOvers)
 {
     packing1* s = open_with_header();
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(control<ItemCombo>(s, "cmb_size")->currentIndex(), -1);
-    EXPECT_EQ(s->cmb_color->currentIndex(), -1);
-    focus_on(control<QLineEdit>(s, "txt_cn"));
-    retype(control<QLineEdit>(s, "txt_cn"), "1");
-    focus_on(s->tqty);
-    retype(s->tqty, "5");
-    focus_on(s->txt_Carton_size);
-    retype(s->txt_Carton_size, "60X40X40");
+    EXPECT_EQ(list(s, "cmb_size")->currentIndex(), -1);
+    EXPECT_EQ(list(s, "cmb_color")->currentIndex(), -1);
+    focus_on(box(s, "txt_cn"));
+    retype(box(s, "txt_cn"), "1");
+    focus_on(box(s, "tqty"));
+    retype(box(s, "tqty"), "5");
+    focus_on(box(s, "txt_Carton_size"));
+    retype(box(s, "txt_Carton_size"), "60X40X40");
     struct Case {
         QString colour, size, title, text;
     };
@@ -267,49 +267,49 @@ TEST_F(Packing1Test, SizeAndColourArePickedAndSaveKeepsOnlyTheCarryOvers)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
-        s->cmb_color->setCurrentIndex(-1);
-        control<ItemCombo>(s, "cmb_size")->setCurrentIndex(-1);
+        list(s, "cmb_color")->setCurrentIndex(-1);
+        list(s, "cmb_size")->setCurrentIndex(-1);
         if (!c.colour.isEmpty())
-            choose(s->cmb_color, c.colour);
+            choose(list(s, "cmb_color"), c.colour);
         if (!c.size.isEmpty())
-            choose(control<ItemCombo>(s, "cmb_size"), c.size);
+            choose(list(s, "cmb_size"), c.size);
         dialogs.expect_message(c.title, c.text, Icon::Information);
-        press_by_key(s->okk);
+        press_by_key(button(s, "okk"));
         dialogs.verify();
         EXPECT_EQ(count_rows("pack_master"), 0);
         EXPECT_EQ(count_rows("pack_det"), 0);
     }
 
-    choose(control<ItemCombo>(s, "cmb_size"), "L");
+    choose(list(s, "cmb_size"), "L");
     run_menu("mnubuyer");
     QApplication::setActiveWindow(s);
     QCoreApplication::processEvents();
-    EXPECT_EQ(control<ItemCombo>(s, "cmb_size")->currentText(), "L") << "coming back to the window changes no choice";
-    focus_on(s->ASN);
-    retype(s->ASN, "ASN-9");
-    focus_on(s->dc_code);
-    retype(s->dc_code, "DC-9");
-    focus_on(s->tqty);
-    retype(s->tqty, "5");
-    press_by_key(s->okk);
+    EXPECT_EQ(list(s, "cmb_size")->currentText(), "L") << "coming back to the window changes no choice";
+    focus_on(box(s, "ASN"));
+    retype(box(s, "ASN"), "ASN-9");
+    focus_on(box(s, "dc_code"));
+    retype(box(s, "dc_code"), "DC-9");
+    focus_on(box(s, "tqty"));
+    retype(box(s, "tqty"), "5");
+    press_by_key(button(s, "okk"));
     ASSERT_EQ(count_rows("pack_det", "size = 'L' AND color = 'NAVY' AND tot_pc = 5"), 1);
 
     press_by_key(s->save_button);
-    EXPECT_EQ(s->tno->text(), "2");
-    for (QLineEdit* e : {s->inv_no, s->carton_size, s->dc_code, s->dc_name, control<QLineEdit>(s, "txt_cn"), s->tqty, s->txt_avg,
-                         s->txt_Carton_size, s->no_cartons})
-        EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
-    for (QComboBox* list : std::initializer_list<QComboBox*>{s->cmb_job, s->cmb_color, control<ItemCombo>(s, "cmb_size")})
-        EXPECT_EQ(list->currentIndex(), -1) << list->objectName().toStdString();
+    EXPECT_EQ(box(s, "tno")->text(), "2");
+    for (const char* name : {"inv_no", "carton_size", "dc_code", "dc_name", "txt_cn", "tqty", "txt_avg",
+                             "txt_Carton_size", "no_cartons"})
+        EXPECT_EQ(box(s, name)->text(), "") << name;
+    for (const char* name : {"cmb_job", "cmb_color", "cmb_size"})
+        EXPECT_EQ(list(s, name)->currentIndex(), -1) << name;
     EXPECT_FALSE(s->style_frame->isVisible());
-    EXPECT_EQ(s->ASN->text(), "ASN-9");
-    EXPECT_EQ(s->cmb_border->currentText(), "PO-1");
-    EXPECT_EQ(s->bill_to_list->current_id(), zen);
-    EXPECT_EQ(s->shp_cmb->current_id(), north);
+    EXPECT_EQ(box(s, "ASN")->text(), "ASN-9");
+    EXPECT_EQ(list(s, "cmb_border")->currentText(), "PO-1");
+    EXPECT_EQ(list(s, "Combo1")->current_id(), zen);
+    EXPECT_EQ(list(s, "shp_cmb")->current_id(), north);
 
     // The next list is stored only with its first carton.
-    focus_on(s->inv_no);
-    retype(s->inv_no, "42");
+    focus_on(box(s, "inv_no"));
+    retype(box(s, "inv_no"), "42");
     dialogs.expect_message("Nothing to Save", "Choose the Job Card No and add a line: Document No. 2 holds no line to save",
                            Icon::Information);
     press_by_key(s->save_button);
@@ -348,7 +348,7 @@ TEST_F(Packing1Test, CartonChecksAndLabels)
     }
     EXPECT_EQ(column_texts("SELECT carton_no, st_no, fin_no, carton_size FROM pack_det ORDER BY id"),
               (QStringList{"A5|0|0|55X35X30", "7|7|7|60X40X40"}));
-    EXPECT_EQ(control<QLineEdit>(s, "txt_cn")->text(), "8");
+    EXPECT_EQ(box(s, "txt_cn")->text(), "8");
 
     // The carton label reaches the print as typed.
     g_company_code = "KK";
@@ -363,17 +363,17 @@ TEST_F(Packing1Test, ADeleteRefusedAtTheListsCartonCountKeepsTheCarton)
 {
     packing1* s = open_with_header();
     ASSERT_NE(s, nullptr);
-    focus_on(s->tqty);
-    retype(s->tqty, "24");
+    focus_on(box(s, "tqty"));
+    retype(box(s, "tqty"), "24");
     add_carton(s, "1", "M", "12");
     add_carton(s, "2", "L", "6");
     dialogs.answer_yes("Delete Confirmation", "Confirm Want to Delete this Entry");
     dialogs.expect_message("Database Error", "Count refused", Icon::Error);
-    focus_on(s->g);
-    s->g->select_row(1);
+    focus_on(lines_grid(s));
+    lines_grid(s)->select_row(1);
     {
         RefusedStatement refused("UPDATE pack_master SET no_cartons", "Count refused");
-        press_key(s->g, Qt::Key_Delete);
+        press_key(lines_grid(s), Qt::Key_Delete);
         ASSERT_TRUE(refused.refused()) << "the list's carton count was rewritten";
     }
     dialogs.verify();
@@ -388,10 +388,10 @@ TEST_F(Packing1Test, WeightsDeleteAndSave)
     insert_despatch("JC10", north, "PO-1", {0, 0, 0, 0, 5});  // PO-1 sends the North DC 5 XL too
     packing1* s = open_with_header();
     ASSERT_NE(s, nullptr);
-    focus_on(s->tqty);
-    retype(s->tqty, "24");
-    EXPECT_EQ(s->txt_gross->text(), "6");
-    EXPECT_EQ(s->txt_net->text(), "5.2");
+    focus_on(box(s, "tqty"));
+    retype(box(s, "tqty"), "24");
+    EXPECT_EQ(box(s, "txt_gross")->text(), "6");
+    EXPECT_EQ(box(s, "txt_net")->text(), "5.2");
 
     add_carton(s, "1", "M", "12");
     add_carton(s, "2", "XL", "5");
@@ -399,58 +399,58 @@ TEST_F(Packing1Test, WeightsDeleteAndSave)
 
     // Delete: No keeps the carton, Yes removes it and the summary follows.
     dialogs.answer_no("Delete Confirmation", "Confirm Want to Delete this Entry");
-    focus_on(s->g);
-    s->g->select_row(1);
-    press_key(s->g, Qt::Key_Delete);
+    focus_on(lines_grid(s));
+    lines_grid(s)->select_row(1);
+    press_key(lines_grid(s), Qt::Key_Delete);
     dialogs.verify();
     EXPECT_EQ(count_rows("pack_det"), 2);
     dialogs.answer_yes("Delete Confirmation", "Confirm Want to Delete this Entry");
-    s->g->select_row(1);
-    press_key(s->g, Qt::Key_Delete);
+    lines_grid(s)->select_row(1);
+    press_key(lines_grid(s), Qt::Key_Delete);
     dialogs.verify();
     EXPECT_EQ(column_texts("SELECT carton_no, xl FROM pack_det"), (QStringList{"2|5"}));
     EXPECT_EQ(summary(s), (QStringList{"", "", "", "", "5", "", "", ""}));
-    EXPECT_EQ(s->no_cartons->text(), "1");
+    EXPECT_EQ(box(s, "no_cartons")->text(), "1");
     EXPECT_EQ(column_texts("SELECT h.no_cartons, d.tot_no FROM pack_master h JOIN pack_det d ON d.tran_no = h.tran_no"),
               (QStringList{"1|1"}))
         << "the stored list's carton count follows the Delete";
 
     // Save: a blank invoice number is refused and nothing changes.
-    focus_on(s->inv_no);
-    retype(s->inv_no, "");
+    focus_on(box(s, "inv_no"));
+    retype(box(s, "inv_no"), "");
     dialogs.expect_message("Blank Invoice no", "Invoice no is Blank", Icon::Information);
     click(s->save_button);
     dialogs.verify();
-    EXPECT_EQ(s->tno->text(), "1");
+    EXPECT_EQ(box(s, "tno")->text(), "1");
 
-    focus_on(s->inv_no);
-    retype(s->inv_no, "43");
+    focus_on(box(s, "inv_no"));
+    retype(box(s, "inv_no"), "43");
     click(s->save_button);
     EXPECT_EQ(first_text("SELECT CONCAT(inv_no, '/', no_cartons, '/', style) FROM pack_master WHERE tran_no = 1"),
               "43/1/1");
-    EXPECT_EQ(s->tno->text(), "2");
-    EXPECT_EQ(s->inv_no->text(), "");
-    EXPECT_EQ(s->g->data_rows(), 0);
+    EXPECT_EQ(box(s, "tno")->text(), "2");
+    EXPECT_EQ(box(s, "inv_no")->text(), "");
+    EXPECT_EQ(lines_grid(s)->data_rows(), 0);
     EXPECT_EQ(summary(s), (QStringList{"", "", "", "", "", "", "", ""}));
     // The new list shows no weights of the last carton (a net weight of no pieces would be negative).
-    EXPECT_EQ(s->txt_gross->text(), "");
-    EXPECT_EQ(s->txt_net->text(), "");
+    EXPECT_EQ(box(s, "txt_gross")->text(), "");
+    EXPECT_EQ(box(s, "txt_net")->text(), "");
 
     // Leaving the number box on list 1 shows it again, its PO locked.
-    focus_on(s->tno);
-    retype(s->tno, "1");
-    focus_on(s->inv_Date);
-    EXPECT_EQ(s->inv_no->text(), "43");
-    EXPECT_EQ(s->g->text(1, 0), "2");
-    EXPECT_FALSE(s->cmb_border->isEnabled());
-    EXPECT_EQ(s->shp_cmb->current_id(), north);
+    focus_on(box(s, "tno"));
+    retype(box(s, "tno"), "1");
+    focus_on(box(s, "inv_Date"));
+    EXPECT_EQ(box(s, "inv_no")->text(), "43");
+    EXPECT_EQ(lines_grid(s)->text(1, 0), "2");
+    EXPECT_FALSE(list(s, "cmb_border")->isEnabled());
+    EXPECT_EQ(list(s, "shp_cmb")->current_id(), north);
 
     // A number of no list shows none of list 1's cartons, nor its summary:
     // a Delete there would take a carton of list 1.
-    focus_on(s->tno);
-    retype(s->tno, "9");
-    focus_on(s->inv_Date);
-    EXPECT_EQ(s->g->data_rows(), 0);
+    focus_on(box(s, "tno"));
+    retype(box(s, "tno"), "9");
+    focus_on(box(s, "inv_Date"));
+    EXPECT_EQ(lines_grid(s)->data_rows(), 0);
     EXPECT_EQ(summary(s), (QStringList{"", "", "", "", "", "", "", ""}));
 }
 
@@ -502,18 +502,18 @@ TEST_F(Packing1Test, EveryPiecePackedIsHeldByItsOrderOnEveryPath)
     {
         SCOPED_TRACE("the list reopened, the 901st");
         click(s->save_button);
-        ASSERT_EQ(s->tno->text(), "2");
-        focus_on(s->tno);
-        retype(s->tno, "1");
-        focus_on(s->inv_Date);
-        ASSERT_EQ(s->g->text(2, 0), "2");
+        ASSERT_EQ(box(s, "tno")->text(), "2");
+        focus_on(box(s, "tno"));
+        retype(box(s, "tno"), "1");
+        focus_on(box(s, "inv_Date"));
+        ASSERT_EQ(lines_grid(s)->text(2, 0), "2");
         click(s->show_button);
         refused("3", "1", 0);
     }
     {
         SCOPED_TRACE("a second list to the same party, the 901st");
         click(s->save_button);
-        ASSERT_EQ(s->tno->text(), "2");
+        ASSERT_EQ(box(s, "tno")->text(), "2");
         enter_order(s, "PO-9");
         refused("1", "1", 0);
         EXPECT_EQ(count_rows("pack_master", "tran_no = 2"), 0);
@@ -551,12 +551,12 @@ TEST_F(Packing1Test, AListMovedToAnotherShipToIsHeldByThatPartysOrder)
         add_carton(s, "1", "XL", "200");
         add_carton(s, "2", "XL", "100");
         click(s->save_button);
-        focus_on(s->tno);
-        retype(s->tno, "1");
-        focus_on(s->inv_Date);
-        ASSERT_EQ(s->g->text(2, 0), "2");
-        ASSERT_FALSE(s->cmb_border->isEnabled());
-        choose(s->shp_cmb, "ZEN RETAIL ( Head Office ) ");
+        focus_on(box(s, "tno"));
+        retype(box(s, "tno"), "1");
+        focus_on(box(s, "inv_Date"));
+        ASSERT_EQ(lines_grid(s)->text(2, 0), "2");
+        ASSERT_FALSE(list(s, "cmb_border")->isEnabled());
+        choose(list(s, "shp_cmb"), "ZEN RETAIL ( Head Office ) ");
         click(s->show_button);
         const QString stored = first_text("SELECT CONCAT_WS('|', ship_id, ship_name, party_no) FROM pack_master");
         if (c.left > 0)
@@ -576,7 +576,7 @@ TEST_F(Packing1Test, AListMovedToAnotherShipToIsHeldByThatPartysOrder)
         if (c.left > 0) {
             EXPECT_EQ(moved, stored) << "the list stays with its party";
             EXPECT_EQ(count_rows("pack_det"), 2);
-            EXPECT_EQ(s->tno->text(), "1") << "a refused Save keeps the list on screen";
+            EXPECT_EQ(box(s, "tno")->text(), "1") << "a refused Save keeps the list on screen";
         } else {
             EXPECT_EQ(moved, QString("%1|ZEN RETAIL ( Head Office )|PO-9").arg(zen));
             EXPECT_EQ(count_rows("pack_det"), c.add ? 3 : 2);

@@ -20,11 +20,12 @@ using namespace packing_test;
 
 namespace {
 
-QStringList ordered(const packing2* s)
+// The ordered pieces XS .. FS, as the labels ord_0 .. ord_7 show them.
+QStringList ordered(packing2* s)
 {
     QStringList texts;
-    for (const QLabel* l : s->ord)
-        texts << l->text();
+    for (int i = 0; i < SizeRow::COUNT; ++i)
+        texts << label(s, QString("ord_%1").arg(i))->text();
     return texts;
 }
 
@@ -62,34 +63,33 @@ TEST_F(PackingScreenTest, OpensOnTheNextNumberWithTodayAndTheInvoicePrefix)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), "Packing List");
     EXPECT_EQ(s->title_label->text(), "Buyer Packing List");
-    EXPECT_EQ(s->tno->text(), "7");
-    EXPECT_EQ(s->tdate->text(), today_text());
+    EXPECT_EQ(box(s, "tno")->text(), "7");
+    EXPECT_EQ(box(s, "tdate")->text(), today_text());
     EXPECT_EQ(control<QLabel>(s, "l_prefix")->text(), "KK/");
-    EXPECT_EQ(entries(s->cmb_job), QStringList{"<Select Job>"}) << "read when the list is visited";
-    EXPECT_EQ(entries(s->cmb_style), QStringList{"<Select Style>"});
-    EXPECT_EQ(s->bill_to_list->count(), 0);
-    EXPECT_EQ(s->shp_cmb->count(), 0);
+    EXPECT_EQ(entries(list(s, "cmb_job")), QStringList{"<Select Job>"}) << "read when the list is visited";
+    EXPECT_EQ(entries(list(s, "cmb_style")), QStringList{"<Select Style>"});
+    EXPECT_EQ(list(s, "Combo1")->count(), 0);
+    EXPECT_EQ(list(s, "shp_cmb")->count(), 0);
     EXPECT_FALSE(s->style_frame->isVisible());
-    EXPECT_FALSE(s->cmb_style->isEnabled());
-    EXPECT_EQ(entries(s->pack_format), (QStringList{"Carton Pack", "Ratio Pack"}));
-    EXPECT_EQ(QApplication::focusWidget(), s->tno);
-    EXPECT_FALSE(s->party_date->isVisible());
+    EXPECT_FALSE(list(s, "cmb_style")->isEnabled());
+    EXPECT_EQ(entries(list(s, "pack_format")), (QStringList{"Carton Pack", "Ratio Pack"}));
+    EXPECT_EQ(QApplication::focusWidget(), box(s, "tno"));
+    EXPECT_FALSE(box(s, "party_date")->isVisible());
     const std::vector<std::pair<QPushButton*, QString>> buttons = {
-        {s->show_button, "S&how"}, {s->okk, "&Add"}, {s->save_button, "&Save"}, {s->exit_button, "E&xit"},
+        {s->show_button, "S&how"}, {button(s, "okk"), "&Add"}, {s->save_button, "&Save"}, {s->exit_button, "E&xit"},
         {s->print_button, "&Print Pack List"}, {s->parcel_address_button, "Print Parcel Add&ress"},
         {s->parcel_detail_button, "Print Parcel &Detail"}};
     for (const auto& [button, caption] : buttons)
         EXPECT_EQ(button->text(), caption);
 
-    focus_on(s->cmb_job);
-    EXPECT_EQ(entries(s->cmb_job), (QStringList{"<Select Job>", "JC10", "JC20", "JC30"}));
-    EXPECT_EQ(entries(s->cmb_style), (QStringList{"<Select Style>", "ST-10", "ST-20", "ST-30"}));
-    EXPECT_EQ(entries(s->cmb_color), (QStringList{"<Select Color>", "NAVY", "RED", "BLACK"}))
+    focus_on(list(s, "cmb_job"));
+    EXPECT_EQ(entries(list(s, "cmb_job")), (QStringList{"<Select Job>", "JC10", "JC20", "JC30"}));
+    EXPECT_EQ(entries(list(s, "cmb_style")), (QStringList{"<Select Style>", "ST-10", "ST-20", "ST-30"}));
+    EXPECT_EQ(entries(list(s, "cmb_color")), (QStringList{"<Select Color>", "NAVY", "RED", "BLACK"}))
         << "the styles' colours";
     // Nothing is chosen for the user.
-    for (QComboBox* list : std::initializer_list<QComboBox*>{s->cmb_job, s->cmb_style, s->cmb_color, s->bill_to_list,
-                                                             s->shp_cmb, s->cmb_border})
-        EXPECT_EQ(list->currentIndex(), -1) << list->objectName().toStdString();
+    for (const char* name : {"cmb_job", "cmb_style", "cmb_color", "Combo1", "shp_cmb", "cmb_border"})
+        EXPECT_EQ(list(s, name)->currentIndex(), -1) << name;
 }
 
 // A stored list opened by its number reads its own job card only; the whole
@@ -100,75 +100,75 @@ TEST_F(PackingScreenTest, AStoredListReadsOnlyItsJobCard)
     insert_range_line(1, "ST-30", "JC30", "BLACK", 1, 4, {1});
     packing2* s = open_packing();
     ASSERT_NE(s, nullptr);
-    focus_on(s->tno);
-    retype(s->tno, "1");
-    focus_on(s->inv_no);
-    EXPECT_EQ(entries(s->cmb_job), (QStringList{"<Select Job>", "JC30"}));
-    EXPECT_EQ(s->cmb_job->currentText(), "JC30");
-    EXPECT_EQ(s->cmb_style->currentText(), "ST-30");
-    EXPECT_EQ(s->cmb_color->currentText(), "BLACK");
+    focus_on(box(s, "tno"));
+    retype(box(s, "tno"), "1");
+    focus_on(box(s, "inv_no"));
+    EXPECT_EQ(entries(list(s, "cmb_job")), (QStringList{"<Select Job>", "JC30"}));
+    EXPECT_EQ(list(s, "cmb_job")->currentText(), "JC30");
+    EXPECT_EQ(list(s, "cmb_style")->currentText(), "ST-30");
+    EXPECT_EQ(list(s, "cmb_color")->currentText(), "BLACK");
 }
 
 TEST_F(PackingScreenTest, JobCardGivesItsPartiesPosDcAndOrderedPieces)
 {
     packing2* s = open_packing();
     ASSERT_NE(s, nullptr);
-    choose(s->cmb_job, "JC10");
-    EXPECT_EQ(s->cmb_style->currentText(), "ST-10");
-    focus_on(s->bill_to_list);
+    choose(list(s, "cmb_job"), "JC10");
+    EXPECT_EQ(list(s, "cmb_style")->currentText(), "ST-10");
+    focus_on(list(s, "Combo1"));
     const QStringList parties = {"ANCHOR STORES ( Hub ) ", "ZEN RETAIL ( Head Office ) ", "ZEN RETAIL ( North DC ) "};
-    EXPECT_EQ(entries(s->bill_to_list), parties);
-    EXPECT_EQ(entries(s->shp_cmb), parties);
+    EXPECT_EQ(entries(list(s, "Combo1")), parties);
+    EXPECT_EQ(entries(list(s, "shp_cmb")), parties);
     // No party, PO or colour is chosen for the user.
-    EXPECT_EQ(s->bill_to_list->chosen_index(), -1);
-    EXPECT_EQ(s->shp_cmb->chosen_index(), -1);
-    EXPECT_EQ(s->dc_code->text(), "");
-    EXPECT_EQ(s->cmb_border->count(), 0);
-    EXPECT_EQ(entries(s->cmb_color), QStringList{"NAVY"});
-    EXPECT_EQ(s->cmb_color->currentIndex(), -1);
-    EXPECT_TRUE(s->cmb_color->isEnabled()) << "the user picks the colour";
-    EXPECT_EQ(s->txt_avg->text(), "0.25");
-    EXPECT_EQ(s->lempty_wt->text(), "0.8");
-    EXPECT_FALSE(s->okk->isHidden());
+    EXPECT_EQ(list(s, "Combo1")->chosen_index(), -1);
+    EXPECT_EQ(list(s, "shp_cmb")->chosen_index(), -1);
+    EXPECT_EQ(box(s, "dc_code")->text(), "");
+    EXPECT_EQ(list(s, "cmb_border")->count(), 0);
+    EXPECT_EQ(entries(list(s, "cmb_color")), QStringList{"NAVY"});
+    EXPECT_EQ(list(s, "cmb_color")->currentIndex(), -1);
+    EXPECT_TRUE(list(s, "cmb_color")->isEnabled()) << "the user picks the colour";
+    EXPECT_EQ(box(s, "txt_avg")->text(), "0.25");
+    EXPECT_EQ(label(s, "lempty_wt")->text(), "0.8");
+    EXPECT_FALSE(button(s, "okk")->isHidden());
     EXPECT_EQ(count_rows("buyer", "sn <> 0"), 0) << "no buyer is marked";
 
-    choose(s->bill_to_list, "ZEN RETAIL ( Head Office ) ");
-    EXPECT_EQ(s->cmb_border->count(), 0) << "no PO before a ship-to party is chosen";
+    choose(list(s, "Combo1"), "ZEN RETAIL ( Head Office ) ");
+    EXPECT_EQ(list(s, "cmb_border")->count(), 0) << "no PO before a ship-to party is chosen";
     // Choosing the ship-to party gives its DC and the bill-to party's POs at once.
-    choose(s->shp_cmb, "ZEN RETAIL ( North DC ) ");
-    EXPECT_EQ(s->dc_code->text(), "DC-N");
-    EXPECT_EQ(s->dc_name->text(), "Delhi North");
-    EXPECT_EQ(entries(s->cmb_border), (QStringList{"PO-1", "PO-2"})) << "the bill-to party's POs, none chosen";
-    EXPECT_EQ(s->cmb_border->currentText(), "");
-    choose(s->cmb_border, "PO-1");
+    choose(list(s, "shp_cmb"), "ZEN RETAIL ( North DC ) ");
+    EXPECT_EQ(box(s, "dc_code")->text(), "DC-N");
+    EXPECT_EQ(box(s, "dc_name")->text(), "Delhi North");
+    EXPECT_EQ(entries(list(s, "cmb_border")), (QStringList{"PO-1", "PO-2"})) << "the bill-to party's POs, none chosen";
+    EXPECT_EQ(list(s, "cmb_border")->currentText(), "");
+    choose(list(s, "cmb_border"), "PO-1");
 
     click(s->show_button);
     EXPECT_TRUE(s->style_frame->isVisible());
     EXPECT_EQ(ordered(s), (QStringList{"10", "20", "30", "40", "0", "0", "0", "5"})) << "the ship-to row of PO-1";
-    EXPECT_EQ(control<QLineEdit>(s, "txt_cn1")->text(), "1");
-    EXPECT_EQ(control<QLineEdit>(s, "txt_cn2")->text(), "1");
-    EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>(s, "txt_cn1"));
+    EXPECT_EQ(box(s, "txt_cn1")->text(), "1");
+    EXPECT_EQ(box(s, "txt_cn2")->text(), "1");
+    EXPECT_EQ(QApplication::focusWidget(), box(s, "txt_cn1"));
 
     // Shipping to the head office instead: its own row of the PO, which
     // stays chosen (the bill-to party still has it).
-    choose(s->shp_cmb, "ZEN RETAIL ( Head Office ) ");
-    EXPECT_EQ(s->dc_code->text(), "DC-H");
-    EXPECT_EQ(s->cmb_border->currentText(), "PO-1");
+    choose(list(s, "shp_cmb"), "ZEN RETAIL ( Head Office ) ");
+    EXPECT_EQ(box(s, "dc_code")->text(), "DC-H");
+    EXPECT_EQ(list(s, "cmb_border")->currentText(), "PO-1");
     EXPECT_EQ(ordered(s), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
-    choose(s->cmb_border, "PO-2");
+    choose(list(s, "cmb_border"), "PO-2");
     click(s->show_button);
     EXPECT_EQ(ordered(s), (QStringList{"2", "2", "2", "2", "2", "2", "2", "2"}));
 
     // Another bill-to party refills the PO list at once: a PO it does not
     // have is no longer chosen; one without a PO of the job card hides the
     // entry frame.
-    choose(s->bill_to_list, "ZEN RETAIL ( North DC ) ");
-    EXPECT_EQ(entries(s->cmb_border), (QStringList{"PO-1"}));
-    EXPECT_EQ(s->cmb_border->currentText(), "");
+    choose(list(s, "Combo1"), "ZEN RETAIL ( North DC ) ");
+    EXPECT_EQ(entries(list(s, "cmb_border")), (QStringList{"PO-1"}));
+    EXPECT_EQ(list(s, "cmb_border")->currentText(), "");
     EXPECT_EQ(ordered(s), QStringList(8, "")) << "no order chosen, no order's pieces";
     db_exec("DELETE FROM po_distribution WHERE party_id = ?", {anchor});
-    choose(s->bill_to_list, "ANCHOR STORES ( Hub ) ");
-    EXPECT_EQ(entries(s->cmb_border), QStringList{});
+    choose(list(s, "Combo1"), "ANCHOR STORES ( Hub ) ");
+    EXPECT_EQ(entries(list(s, "cmb_border")), QStringList{});
     EXPECT_FALSE(s->style_frame->isVisible());
 }
 
@@ -176,26 +176,26 @@ TEST_F(PackingScreenTest, JobCardWithoutDespatchOrWeightsIsReported)
 {
     packing2* s = open_packing();
     ASSERT_NE(s, nullptr);
-    choose(s->cmb_job, "JC10");
-    focus_on(s->bill_to_list);
-    ASSERT_EQ(s->bill_to_list->count(), 3);
+    choose(list(s, "cmb_job"), "JC10");
+    focus_on(list(s, "Combo1"));
+    ASSERT_EQ(list(s, "Combo1")->count(), 3);
 
     dialogs.expect_message("Buyer PO Distribution Not Defined", "Please Enter Buyer PO Distribution Detail",
                            Icon::Information);
     dialogs.expect_message("Invalid Empty Cartons Wt Detail", "Please Fill Carton Detail in BOM", Icon::Information);
-    choose(s->cmb_job, "JC20");
-    focus_on(s->bill_to_list);
+    choose(list(s, "cmb_job"), "JC20");
+    focus_on(list(s, "Combo1"));
     dialogs.verify();
-    EXPECT_EQ(s->bill_to_list->count(), 3) << "the party lists keep their entries";
-    EXPECT_EQ(s->lempty_wt->text(), "0");
-    EXPECT_TRUE(s->okk->isHidden()) << "no line without carton weights";
+    EXPECT_EQ(list(s, "Combo1")->count(), 3) << "the party lists keep their entries";
+    EXPECT_EQ(label(s, "lempty_wt")->text(), "0");
+    EXPECT_TRUE(button(s, "okk")->isHidden()) << "no line without carton weights";
 
     // Back on the placeholder: no party fill, both weights 0.
     dialogs.expect_message("Invalid Empty Cartons Wt Detail", "Please Fill Carton Detail in BOM", Icon::Information);
-    choose(s->cmb_job, "<Select Job>");
-    focus_on(s->bill_to_list);
+    choose(list(s, "cmb_job"), "<Select Job>");
+    focus_on(list(s, "Combo1"));
     dialogs.verify();
-    EXPECT_EQ(s->txt_avg->text(), "0");
+    EXPECT_EQ(box(s, "txt_avg")->text(), "0");
 }
 
 // Add stores the header with the first carton; Save stores the header again
@@ -230,43 +230,43 @@ TEST_F(PackingScreenTest, SaveStoresTheHeaderAndStartsANewList)
         EXPECT_EQ(h.text(column), value) << column.toStdString();
 
     // The next list: its number, the carry-overs, and nothing else of list 1.
-    EXPECT_EQ(s->tno->text(), "2");
-    EXPECT_EQ(QApplication::focusWidget(), s->tno);
-    for (QLineEdit* e : {s->source, s->destination, s->transport, s->inv_no, s->inv_Date, s->terms, s->no_cartons,
-                         s->carton_size, control<QLineEdit>(s, "txt_cn1"), control<QLineEdit>(s, "txt_cn2"),
-                         s->txt_Carton_size, s->txt_avg, s->txt_gross, s->txt_net, s->tqty})
-        EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
-    for (QLineEdit* box : s->s1->boxes())
+    EXPECT_EQ(box(s, "tno")->text(), "2");
+    EXPECT_EQ(QApplication::focusWidget(), box(s, "tno"));
+    for (const char* name : {"source", "destination", "transport", "inv_no", "inv_Date", "terms", "no_cartons",
+                             "carton_size", "txt_cn1", "txt_cn2", "txt_Carton_size", "txt_avg", "txt_gross", "txt_net",
+                             "tqty"})
+        EXPECT_EQ(box(s, name)->text(), "") << name;
+    for (QLineEdit* box : size_row(s)->boxes())
         EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
     EXPECT_EQ(ordered(s), QStringList(8, ""));
-    EXPECT_EQ(s->lempty_wt->text(), "");
-    EXPECT_EQ(s->pack_format->currentText(), "");
-    EXPECT_EQ(s->g->data_rows(), 0);
+    EXPECT_EQ(label(s, "lempty_wt")->text(), "");
+    EXPECT_EQ(list(s, "pack_format")->currentText(), "");
+    EXPECT_EQ(lines_grid(s)->data_rows(), 0);
     EXPECT_FALSE(s->style_frame->isVisible());
-    for (QComboBox* list : std::initializer_list<QComboBox*>{s->cmb_job, s->cmb_style, s->cmb_color})
-        EXPECT_EQ(list->currentIndex(), -1) << list->objectName().toStdString();
-    EXPECT_EQ(s->dc_code->text(), "DC-N");
-    EXPECT_EQ(s->dc_name->text(), "Delhi North");
-    EXPECT_EQ(s->ASN->text(), "ASN-77");
-    EXPECT_EQ(s->cmb_border->currentText(), "PO-1");
-    EXPECT_EQ(s->bill_to_list->current_id(), zen);
-    EXPECT_EQ(s->shp_cmb->current_id(), north);
+    for (const char* name : {"cmb_job", "cmb_style", "cmb_color"})
+        EXPECT_EQ(list(s, name)->currentIndex(), -1) << name;
+    EXPECT_EQ(box(s, "dc_code")->text(), "DC-N");
+    EXPECT_EQ(box(s, "dc_name")->text(), "Delhi North");
+    EXPECT_EQ(box(s, "ASN")->text(), "ASN-77");
+    EXPECT_EQ(list(s, "cmb_border")->currentText(), "PO-1");
+    EXPECT_EQ(list(s, "Combo1")->current_id(), zen);
+    EXPECT_EQ(list(s, "shp_cmb")->current_id(), north);
 
     // The next list is stored only with a carton: Save before one stores nothing.
-    focus_on(s->inv_no);
-    retype(s->inv_no, "42");
+    focus_on(box(s, "inv_no"));
+    retype(box(s, "inv_no"), "42");
     dialogs.expect_message("Nothing to Save", "Choose the Job Card No and add a line: Document No. 2 holds no line to save",
                            Icon::Information);
     press_by_key(s->save_button);
     dialogs.verify();
     EXPECT_EQ(count_rows("pack_master"), 1);
-    EXPECT_EQ(s->tno->text(), "2");
-    EXPECT_EQ(s->inv_no->text(), "42") << "a refused Save changes nothing on the screen";
+    EXPECT_EQ(box(s, "tno")->text(), "2");
+    EXPECT_EQ(box(s, "inv_no")->text(), "42") << "a refused Save changes nothing on the screen";
 
     // With its first carton it stores the carry-overs as its own.
-    choose(s->cmb_job, "JC10");
-    EXPECT_EQ(s->bill_to_list->current_id(), zen) << "the parties kept stay chosen";
-    EXPECT_EQ(s->cmb_border->currentText(), "PO-1");
+    choose(list(s, "cmb_job"), "JC10");
+    EXPECT_EQ(list(s, "Combo1")->current_id(), zen) << "the parties kept stay chosen";
+    EXPECT_EQ(list(s, "cmb_border")->currentText(), "PO-1");
     add_carton(s, "1");
     EXPECT_EQ(first_text("SELECT CONCAT_WS('|', inv_no, no_cartons, asn, dc_code, party_no, party_id, ship_id, source) "
                          "FROM pack_master WHERE tran_no = 2"),
@@ -286,29 +286,29 @@ TEST_F(PackingScreenTest, ReloadLocksTheHeaderAndReselectsTheStoredParties)
     db_exec("UPDATE pack_det SET tot_no = 99 WHERE id = ?", {other_line});
     packing2* s = open_packing();
     ASSERT_NE(s, nullptr);
-    ASSERT_EQ(s->tno->text(), "10");
+    ASSERT_EQ(box(s, "tno")->text(), "10");
 
     // Other parties are chosen meanwhile; the reload brings back the stored ones.
-    choose(s->cmb_job, "JC10");
-    choose(s->bill_to_list, "ANCHOR STORES ( Hub ) ");
-    focus_on(s->tno);
-    retype(s->tno, "1");
-    focus_on(s->inv_no);  // leaving the number box reloads the list
-    EXPECT_EQ(QApplication::focusWidget(), s->g);
-    for (QWidget* w : std::initializer_list<QWidget*>{s->cmb_job, s->bill_to_list, s->shp_cmb, s->cmb_border})
-        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-    EXPECT_EQ(s->cmb_job->currentText(), "JC10");
-    EXPECT_EQ(s->cmb_style->currentText(), "ST-10");
-    EXPECT_EQ(s->cmb_color->currentText(), "NAVY");
-    EXPECT_EQ(s->bill_to_list->current_id(), zen);
-    EXPECT_EQ(s->shp_cmb->current_id(), north);
-    EXPECT_EQ(s->cmb_border->currentText(), "PO-1");
-    EXPECT_EQ(s->no_cartons->text(), "12") << "the cartons of the lines, not the stored 7";
-    EXPECT_EQ(s->inv_no->text(), "41");
-    EXPECT_EQ(s->source->text(), "Tiruppur");
-    EXPECT_EQ(s->tdate->text(), today_text());
-    EXPECT_EQ(s->g->text(1, 0), "1-10");
-    EXPECT_EQ(s->g->text(2, 0), "11-12");
+    choose(list(s, "cmb_job"), "JC10");
+    choose(list(s, "Combo1"), "ANCHOR STORES ( Hub ) ");
+    focus_on(box(s, "tno"));
+    retype(box(s, "tno"), "1");
+    focus_on(box(s, "inv_no"));  // leaving the number box reloads the list
+    EXPECT_EQ(QApplication::focusWidget(), lines_grid(s));
+    for (const char* name : {"cmb_job", "Combo1", "shp_cmb", "cmb_border"})
+        EXPECT_FALSE(list(s, name)->isEnabled()) << name;
+    EXPECT_EQ(list(s, "cmb_job")->currentText(), "JC10");
+    EXPECT_EQ(list(s, "cmb_style")->currentText(), "ST-10");
+    EXPECT_EQ(list(s, "cmb_color")->currentText(), "NAVY");
+    EXPECT_EQ(list(s, "Combo1")->current_id(), zen);
+    EXPECT_EQ(list(s, "shp_cmb")->current_id(), north);
+    EXPECT_EQ(list(s, "cmb_border")->currentText(), "PO-1");
+    EXPECT_EQ(box(s, "no_cartons")->text(), "12") << "the cartons of the lines, not the stored 7";
+    EXPECT_EQ(box(s, "inv_no")->text(), "41");
+    EXPECT_EQ(box(s, "source")->text(), "Tiruppur");
+    EXPECT_EQ(box(s, "tdate")->text(), today_text());
+    EXPECT_EQ(lines_grid(s)->text(1, 0), "1-10");
+    EXPECT_EQ(lines_grid(s)->text(2, 0), "11-12");
 
     // Saving it again updates it in place and writes the cartons on its lines only.
     press_by_key(s->save_button);
@@ -317,9 +317,9 @@ TEST_F(PackingScreenTest, ReloadLocksTheHeaderAndReselectsTheStoredParties)
     EXPECT_EQ(first_text("SELECT party_id FROM pack_master WHERE tran_no = 1"), QString::number(zen));
     EXPECT_EQ(first_text("SELECT GROUP_CONCAT(tot_no ORDER BY id) FROM pack_det WHERE tran_no = 1"), "12,12");
     EXPECT_EQ(first_text("SELECT tot_no FROM pack_det WHERE id = ?", {other_line}), "99");
-    EXPECT_EQ(s->tno->text(), "10");
-    for (QWidget* w : std::initializer_list<QWidget*>{s->cmb_job, s->bill_to_list, s->shp_cmb, s->cmb_border})
-        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_EQ(box(s, "tno")->text(), "10");
+    for (const char* name : {"cmb_job", "Combo1", "shp_cmb", "cmb_border"})
+        EXPECT_TRUE(list(s, name)->isEnabled()) << name;
 }
 
 // A header stored without lines (an older list) is shown, but a list is
@@ -331,20 +331,20 @@ TEST_F(PackingScreenTest, StoredHeaderWithoutLinesIsLoadedButNotSavedAlone)
                         {"inv_no", "55"}, {"party_no", "PO-2"}, {"dc_code", "DC-N"}, {"no_cartons", "3"}});
     packing2* s = open_packing();
     ASSERT_NE(s, nullptr);
-    focus_on(s->tno);
-    retype(s->tno, "4");
-    focus_on(s->inv_Date);
-    EXPECT_EQ(s->inv_no->text(), "55");
-    EXPECT_EQ(s->no_cartons->text(), "3");
-    EXPECT_EQ(s->bill_to_list->current_text(), "ZEN RETAIL ( Head Office ) ");
-    EXPECT_EQ(s->bill_to_list->current_id(), zen);
-    EXPECT_EQ(s->shp_cmb->current_id(), north);
-    EXPECT_EQ(s->cmb_job->currentIndex(), -1) << "a header names no job card";
-    EXPECT_TRUE(s->cmb_job->isEnabled()) << "a list without lines stays open to changes";
-    EXPECT_EQ(s->g->rowCount(), 1);
+    focus_on(box(s, "tno"));
+    retype(box(s, "tno"), "4");
+    focus_on(box(s, "inv_Date"));
+    EXPECT_EQ(box(s, "inv_no")->text(), "55");
+    EXPECT_EQ(box(s, "no_cartons")->text(), "3");
+    EXPECT_EQ(list(s, "Combo1")->current_text(), "ZEN RETAIL ( Head Office ) ");
+    EXPECT_EQ(list(s, "Combo1")->current_id(), zen);
+    EXPECT_EQ(list(s, "shp_cmb")->current_id(), north);
+    EXPECT_EQ(list(s, "cmb_job")->currentIndex(), -1) << "a header names no job card";
+    EXPECT_TRUE(list(s, "cmb_job")->isEnabled()) << "a list without lines stays open to changes";
+    EXPECT_EQ(lines_grid(s)->rowCount(), 1);
 
-    focus_on(s->source);
-    retype(s->source, "Erode");
+    focus_on(box(s, "source"));
+    retype(box(s, "source"), "Erode");
     dialogs.expect_message("Nothing to Save", "Choose the Job Card No and add a line: Document No. 4 holds no line to save",
                            Icon::Information);
     press_by_key(s->save_button);
@@ -368,26 +368,26 @@ TEST_F(PackingScreenTest, ATypedNumberIsOpenedBeforeAnyButtonActsUnderIt)
     ASSERT_NE(s, nullptr);
     for (QPushButton* button : {s->show_button, s->save_button}) {
         SCOPED_TRACE(button->objectName().toStdString());
-        focus_on(s->tno);
-        retype(s->tno, "5");
-        focus_on(s->inv_no);  // list 5, a new one
+        focus_on(box(s, "tno"));
+        retype(box(s, "tno"), "5");
+        focus_on(box(s, "inv_no"));  // list 5, a new one
         enter_header(s);
         click(s->show_button);
-        choose(s->cmb_color, "NAVY");
-        retype(control<QLineEdit>(s, "txt_cn1"), "1");
-        retype(s->txt_Carton_size, "60X40X40");
-        retype(s->s1->box(2), "2");
-        focus_on(s->tno);
-        retype(s->tno, "4");
+        choose(list(s, "cmb_color"), "NAVY");
+        retype(box(s, "txt_cn1"), "1");
+        retype(box(s, "txt_Carton_size"), "60X40X40");
+        retype(size_box(s, 2), "2");
+        focus_on(box(s, "tno"));
+        retype(box(s, "tno"), "4");
         press_by_key(button);  // no Enter: the focus is in the number box
         EXPECT_EQ(first_text(lists), before);
         EXPECT_EQ(count_rows("pack_det"), 1);
         if (button != s->save_button) {
-            EXPECT_EQ(s->tno->text(), "4");
-            EXPECT_EQ(s->source->text(), "Madurai") << "list 4 is shown";
-            EXPECT_EQ(s->shp_cmb->current_id(), anchor);
-            EXPECT_EQ(s->g->text(1, 18), "JC30");
-            EXPECT_EQ(s->s1->box(2)->text(), "") << "nothing of list 5's entry frame";
+            EXPECT_EQ(box(s, "tno")->text(), "4");
+            EXPECT_EQ(box(s, "source")->text(), "Madurai") << "list 4 is shown";
+            EXPECT_EQ(list(s, "shp_cmb")->current_id(), anchor);
+            EXPECT_EQ(lines_grid(s)->text(1, 18), "JC30");
+            EXPECT_EQ(size_box(s, 2)->text(), "") << "nothing of list 5's entry frame";
         }
     }
 }
@@ -419,20 +419,20 @@ TEST_P(SaveRefusal, NothingIsWrittenOrCleared)
     packing2* s = open_packing();
     ASSERT_NE(s, nullptr);
     if (c.parties) {
-        retype(s->tno, "1");
-        focus_on(s->inv_no);
-        ASSERT_EQ(s->shp_cmb->current_id(), north);
+        retype(box(s, "tno"), "1");
+        focus_on(box(s, "inv_no"));
+        ASSERT_EQ(list(s, "shp_cmb")->current_id(), north);
     }
-    focus_on(s->inv_no);
-    retype(s->inv_no, c.invoice);
-    focus_on(s->source);
-    retype(s->source, "Erode");
+    focus_on(box(s, "inv_no"));
+    retype(box(s, "inv_no"), c.invoice);
+    focus_on(box(s, "source"));
+    retype(box(s, "source"), "Erode");
     if (c.date) {
-        focus_on(s->tdate);
-        retype(s->tdate, c.date);
+        focus_on(box(s, "tdate"));
+        retype(box(s, "tdate"), c.date);
     }
-    const QString number = s->tno->text();
-    const QString date = s->tdate->text();
+    const QString number = box(s, "tno")->text();
+    const QString date = box(s, "tdate")->text();
     dialogs.expect_message(c.title, c.text, c.icon);
     click(s->save_button);
     dialogs.verify();
@@ -440,15 +440,15 @@ TEST_P(SaveRefusal, NothingIsWrittenOrCleared)
     if (c.parties) {
         EXPECT_EQ(first_text("SELECT CONCAT(source, '/', inv_no) FROM pack_master"), "Tiruppur/41");
         EXPECT_EQ(first_text("SELECT tot_no FROM pack_det"), "5");
-        EXPECT_EQ(s->shp_cmb->current_id(), north);
-        EXPECT_FALSE(s->cmb_job->isEnabled()) << "the list is still shown";
+        EXPECT_EQ(list(s, "shp_cmb")->current_id(), north);
+        EXPECT_FALSE(list(s, "cmb_job")->isEnabled()) << "the list is still shown";
     } else {
         EXPECT_EQ(count_rows("pack_master"), 0);
     }
-    EXPECT_EQ(s->tno->text(), number);
-    EXPECT_EQ(s->source->text(), "Erode");
-    EXPECT_EQ(s->inv_no->text(), c.invoice);
-    EXPECT_EQ(s->tdate->text(), date);
+    EXPECT_EQ(box(s, "tno")->text(), number);
+    EXPECT_EQ(box(s, "source")->text(), "Erode");
+    EXPECT_EQ(box(s, "inv_no")->text(), c.invoice);
+    EXPECT_EQ(box(s, "tdate")->text(), date);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -471,9 +471,9 @@ TEST_F(PackingScreenTest, PackingFormatSurvivesATripToAnotherWindow)
     ASSERT_NE(s, nullptr);
     QApplication::setActiveWindow(s);
     QCoreApplication::processEvents();
-    focus_on(s->pack_format);
-    retype(s->pack_format, "Hanger Pack");
-    focus_on(s->ASN);
+    focus_on(list(s, "pack_format"));
+    retype(list(s, "pack_format"), "Hanger Pack");
+    focus_on(box(s, "ASN"));
 
     run_menu("mnubuyer");
     Screen* other = find_screen("buyer");
@@ -484,9 +484,9 @@ TEST_F(PackingScreenTest, PackingFormatSurvivesATripToAnotherWindow)
     QCoreApplication::processEvents();
 
     EXPECT_EQ(s->activation(), Screen::Activation::Returned);
-    EXPECT_EQ(s->pack_format->currentText(), "Hanger Pack");
-    EXPECT_EQ(entries(s->pack_format), (QStringList{"Carton Pack", "Ratio Pack"}));
-    EXPECT_EQ(QApplication::focusWidget(), s->tno);
+    EXPECT_EQ(list(s, "pack_format")->currentText(), "Hanger Pack");
+    EXPECT_EQ(entries(list(s, "pack_format")), (QStringList{"Carton Pack", "Ratio Pack"}));
+    EXPECT_EQ(QApplication::focusWidget(), box(s, "tno"));
 }
 
 TEST_F(PackingScreenTest, RangeFiguresFollowTheTyping)
@@ -495,27 +495,27 @@ TEST_F(PackingScreenTest, RangeFiguresFollowTheTyping)
     ASSERT_NE(s, nullptr);
     choose_parties(s);
     click(s->show_button);
-    retype(control<QLineEdit>(s, "txt_cn1"), "5");
-    EXPECT_EQ(control<QLineEdit>(s, "txt_cn2")->text(), "5");
-    focus_on(control<QLineEdit>(s, "txt_cn2"));
-    retype(control<QLineEdit>(s, "txt_cn2"), "8");
-    focus_on(s->txt_Carton_size);
+    retype(box(s, "txt_cn1"), "5");
+    EXPECT_EQ(box(s, "txt_cn2")->text(), "5");
+    focus_on(box(s, "txt_cn2"));
+    retype(box(s, "txt_cn2"), "8");
+    focus_on(box(s, "txt_Carton_size"));
     EXPECT_EQ(control<QLabel>(s, "tot_cartoon")->text(), "4");
-    focus_on(s->s1->box(0));
-    type_text(s->s1->box(0), "12");
-    focus_on(s->s1->box(2));
-    type_text(s->s1->box(2), "12");
+    focus_on(size_box(s, 0));
+    type_text(size_box(s, 0), "12");
+    focus_on(size_box(s, 2));
+    type_text(size_box(s, 2), "12");
     // Each figure stands under or beside the caption that names it.
     struct Figure {
         const QWidget* box;
         QString caption, text;
     };
     const Figure figures[] = {
-        {s->tqty, "Tot Pc/Ctn", "24"},
+        {box(s, "tqty"), "Tot Pc/Ctn", "24"},
         {control<QLabel>(s, "tot_qty"), "Tot Pc", "96"},
         {control<QLabel>(s, "tot_cartoon"), "", "4"},
-        {s->txt_net, "Net Wt", "24"},
-        {s->txt_gross, "Gross Wt", "27.2"},
+        {box(s, "txt_net"), "Net Wt", "24"},
+        {box(s, "txt_gross"), "Gross Wt", "27.2"},
     };
     for (const Figure& f : figures) {
         SCOPED_TRACE(f.box->objectName().toStdString());
@@ -526,10 +526,10 @@ TEST_F(PackingScreenTest, RangeFiguresFollowTheTyping)
     }
 
     // An edited piece weight works through at once.
-    focus_on(s->txt_avg);
-    retype(s->txt_avg, "0.5");
-    EXPECT_EQ(s->txt_net->text(), "48");
-    EXPECT_EQ(s->txt_gross->text(), "51.2");
+    focus_on(box(s, "txt_avg"));
+    retype(box(s, "txt_avg"), "0.5");
+    EXPECT_EQ(box(s, "txt_net")->text(), "48");
+    EXPECT_EQ(box(s, "txt_gross")->text(), "51.2");
 }
 
 TEST_F(PackingScreenTest, EnterMovesAlongTheHeaderAndTheFrameSkippingLockedBoxes)
@@ -539,44 +539,44 @@ TEST_F(PackingScreenTest, EnterMovesAlongTheHeaderAndTheFrameSkippingLockedBoxes
     choose_parties(s);
     click(s->show_button);
 
-    focus_on(s->tdate);
-    press_key(s->tdate, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), s->cmb_job);
-    focus_on(s->shp_cmb);
-    press_key(s->shp_cmb, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), s->cmb_border);
+    focus_on(box(s, "tdate"));
+    press_key(box(s, "tdate"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), list(s, "cmb_job"));
+    focus_on(list(s, "shp_cmb"));
+    press_key(list(s, "shp_cmb"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), list(s, "cmb_border"));
 
-    focus_on(control<QLineEdit>(s, "txt_cn1"));
-    press_key(control<QLineEdit>(s, "txt_cn1"), Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>(s, "txt_cn2"));
-    press_key(control<QLineEdit>(s, "txt_cn2"), Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), s->txt_Carton_size);
-    EXPECT_EQ(s->txt_Carton_size->styleSheet(), "background-color: yellow;");
-    press_key(s->txt_Carton_size, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), s->s1->box(0));
-    EXPECT_EQ(s->txt_Carton_size->styleSheet(), "background-color: white;");
-    press_key(s->s1->box(0), Qt::Key_Up);
-    EXPECT_EQ(QApplication::focusWidget(), s->s1->box(0));
-    focus_on(s->s1->box(3));
-    press_key(s->s1->box(3), Qt::Key_Up);
-    EXPECT_EQ(QApplication::focusWidget(), s->s1->box(2));
-    focus_on(s->s1->box(7));
-    press_key(s->s1->box(7), Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), s->txt_avg);
-    press_key(s->txt_avg, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), s->okk);
+    focus_on(box(s, "txt_cn1"));
+    press_key(box(s, "txt_cn1"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), box(s, "txt_cn2"));
+    press_key(box(s, "txt_cn2"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), box(s, "txt_Carton_size"));
+    EXPECT_EQ(box(s, "txt_Carton_size")->styleSheet(), "background-color: yellow;");
+    press_key(box(s, "txt_Carton_size"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), size_box(s, 0));
+    EXPECT_EQ(box(s, "txt_Carton_size")->styleSheet(), "background-color: white;");
+    press_key(size_box(s, 0), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), size_box(s, 0));
+    focus_on(size_box(s, 3));
+    press_key(size_box(s, 3), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), size_box(s, 2));
+    focus_on(size_box(s, 7));
+    press_key(size_box(s, 7), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), box(s, "txt_avg"));
+    press_key(box(s, "txt_avg"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), button(s, "okk"));
 
     // With the Add button hidden Enter stays in the weight box.
-    s->okk->hide();
-    focus_on(s->txt_avg);
-    press_key(s->txt_avg, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), s->txt_avg);
+    button(s, "okk")->hide();
+    focus_on(box(s, "txt_avg"));
+    press_key(box(s, "txt_avg"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), box(s, "txt_avg"));
 
     // A locked job card is not entered from the date box.
-    s->cmb_job->setEnabled(false);
-    focus_on(s->tdate);
-    press_key(s->tdate, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), s->tdate);
+    list(s, "cmb_job")->setEnabled(false);
+    focus_on(box(s, "tdate"));
+    press_key(box(s, "tdate"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), box(s, "tdate"));
 }
 
 // The Order Qty row shows the despatch line of the job card, ship-to party
@@ -596,24 +596,24 @@ TEST_F(PackingScreenTest, OrderQtyAndDcFollowThePartyAndOrderShown)
     ASSERT_NE(s, nullptr);
 
     // A new list: no ship-to party is chosen for the user, no DC shown.
-    choose(s->cmb_job, "JC10");
-    ASSERT_EQ(s->shp_cmb->chosen_index(), -1);
-    EXPECT_EQ(s->dc_code->text(), "");
-    EXPECT_EQ(s->dc_name->text(), "");
-    choose(s->shp_cmb, "ANCHOR STORES ( Hub ) ");
-    EXPECT_EQ(s->dc_code->text(), "DC-A");
-    EXPECT_EQ(s->dc_name->text(), "Anchor Hub");
+    choose(list(s, "cmb_job"), "JC10");
+    ASSERT_EQ(list(s, "shp_cmb")->chosen_index(), -1);
+    EXPECT_EQ(box(s, "dc_code")->text(), "");
+    EXPECT_EQ(box(s, "dc_name")->text(), "");
+    choose(list(s, "shp_cmb"), "ANCHOR STORES ( Hub ) ");
+    EXPECT_EQ(box(s, "dc_code")->text(), "DC-A");
+    EXPECT_EQ(box(s, "dc_name")->text(), "Anchor Hub");
     // Choosing the PO shows its pieces for the ship-to party at once.
-    choose(s->bill_to_list, "ZEN RETAIL ( Head Office ) ");
-    choose(s->shp_cmb, "ZEN RETAIL ( North DC ) ");
-    focus_on(s->cmb_border);
-    EXPECT_EQ(s->dc_code->text(), "DC-N");
-    choose(s->cmb_border, "PO-1");
+    choose(list(s, "Combo1"), "ZEN RETAIL ( Head Office ) ");
+    choose(list(s, "shp_cmb"), "ZEN RETAIL ( North DC ) ");
+    focus_on(list(s, "cmb_border"));
+    EXPECT_EQ(box(s, "dc_code")->text(), "DC-N");
+    choose(list(s, "cmb_border"), "PO-1");
     EXPECT_EQ(ordered(s), (QStringList{"10", "20", "30", "40", "0", "0", "0", "5"}));
     // Another ship-to party: the PO stays chosen, its pieces for that party.
-    choose(s->shp_cmb, "ZEN RETAIL ( Head Office ) ");
-    EXPECT_EQ(s->dc_code->text(), "DC-H");
-    EXPECT_EQ(s->cmb_border->currentText(), "PO-1");
+    choose(list(s, "shp_cmb"), "ZEN RETAIL ( Head Office ) ");
+    EXPECT_EQ(box(s, "dc_code")->text(), "DC-H");
+    EXPECT_EQ(list(s, "cmb_border")->currentText(), "PO-1");
     EXPECT_EQ(ordered(s), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
 
     // Opening stored lists: each shows its own order's pieces.
@@ -627,12 +627,12 @@ TEST_F(PackingScreenTest, OrderQtyAndDcFollowThePartyAndOrderShown)
                           {"4", {"10", "20", "30", "40", "0", "0", "0", "5"}, "DC-N"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
-        focus_on(s->tno);
-        retype(s->tno, c.number);
-        focus_on(s->inv_Date);
-        EXPECT_EQ(s->cmb_border->currentText(), c.number == QString("5") ? "PO-2" : "PO-1");
+        focus_on(box(s, "tno"));
+        retype(box(s, "tno"), c.number);
+        focus_on(box(s, "inv_Date"));
+        EXPECT_EQ(list(s, "cmb_border")->currentText(), c.number == QString("5") ? "PO-2" : "PO-1");
         EXPECT_EQ(ordered(s), c.pieces);
-        EXPECT_EQ(s->dc_code->text(), c.dc);
+        EXPECT_EQ(box(s, "dc_code")->text(), c.dc);
     }
 }
 
@@ -645,28 +645,28 @@ TEST_F(PackingScreenTest, OrderQtyAddsEveryDespatchRowOfTheOrderAndEachOrderIsOf
     insert_despatch("JC10", zen, "PO-1 ", {1});
     packing2* s = open_packing();
     ASSERT_NE(s, nullptr);
-    choose(s->cmb_job, "JC10");
-    focus_on(s->bill_to_list);
-    choose(s->bill_to_list, "ZEN RETAIL ( Head Office ) ");
-    choose(s->shp_cmb, "ZEN RETAIL ( North DC ) ");
-    focus_on(s->cmb_border);
-    EXPECT_EQ(entries(s->cmb_border), (QStringList{"PO-1", "PO-2"})) << "each order once";
-    choose(s->cmb_border, "PO-1");
+    choose(list(s, "cmb_job"), "JC10");
+    focus_on(list(s, "Combo1"));
+    choose(list(s, "Combo1"), "ZEN RETAIL ( Head Office ) ");
+    choose(list(s, "shp_cmb"), "ZEN RETAIL ( North DC ) ");
+    focus_on(list(s, "cmb_border"));
+    EXPECT_EQ(entries(list(s, "cmb_border")), (QStringList{"PO-1", "PO-2"})) << "each order once";
+    choose(list(s, "cmb_border"), "PO-1");
     click(s->show_button);
-    choose(s->cmb_color, "NAVY");
+    choose(list(s, "cmb_color"), "NAVY");
     const QStringList both_rows = {"150", "300", "300", "150", "0", "0", "0", "150"};
     EXPECT_EQ(ordered(s), both_rows);
 
     // The list's slip shows the same Order Qty.
-    focus_on(s->inv_no);
-    retype(s->inv_no, "41");
-    focus_on(control<QLineEdit>(s, "txt_cn1"));
-    retype(control<QLineEdit>(s, "txt_cn1"), "1");
-    focus_on(s->txt_Carton_size);
-    retype(s->txt_Carton_size, "60X40X40");
-    focus_on(s->s1->box(0));
-    retype(s->s1->box(0), "2");
-    click(s->okk);
+    focus_on(box(s, "inv_no"));
+    retype(box(s, "inv_no"), "41");
+    focus_on(box(s, "txt_cn1"));
+    retype(box(s, "txt_cn1"), "1");
+    focus_on(box(s, "txt_Carton_size"));
+    retype(box(s, "txt_Carton_size"), "60X40X40");
+    focus_on(size_box(s, 0));
+    retype(size_box(s, 0), "2");
+    click(button(s, "okk"));
     ASSERT_EQ(count_rows("pack_det"), 1);
     EXPECT_EQ(ordered(s), both_rows) << "the list stored, the same order shown";
     g_company_code = "KK";

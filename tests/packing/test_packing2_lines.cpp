@@ -49,43 +49,43 @@ protected:
     void add_range(packing2* s, const QString& first, const QString& last, const QList<std::pair<int, QString>>& sizes,
                    const QString& carton_size = "60x40x40 ")
     {
-        focus_on(control<QLineEdit>(s, "txt_cn1"));
-        retype(control<QLineEdit>(s, "txt_cn1"), first);
-        focus_on(control<QLineEdit>(s, "txt_cn2"));
-        retype(control<QLineEdit>(s, "txt_cn2"), last);
-        focus_on(s->txt_Carton_size);
-        retype(s->txt_Carton_size, carton_size);
+        focus_on(box(s, "txt_cn1"));
+        retype(box(s, "txt_cn1"), first);
+        focus_on(box(s, "txt_cn2"));
+        retype(box(s, "txt_cn2"), last);
+        focus_on(box(s, "txt_Carton_size"));
+        retype(box(s, "txt_Carton_size"), carton_size);
         for (const auto& [box, pieces] : sizes) {
-            focus_on(s->s1->box(box));
-            retype(s->s1->box(box), pieces);
+            focus_on(size_box(s, box));
+            retype(size_box(s, box), pieces);
         }
         // The colour, as the user picks it when none is chosen yet.
-        if (s->cmb_color->currentIndex() < 0 && s->cmb_color->count() > 0)
-            choose(s->cmb_color, s->cmb_color->itemText(0));
-        click(s->okk);
+        if (list(s, "cmb_color")->currentIndex() < 0 && list(s, "cmb_color")->count() > 0)
+            choose(list(s, "cmb_color"), list(s, "cmb_color")->itemText(0));
+        click(button(s, "okk"));
     }
 
     // Job card JC10 billed and shipped to ZEN's North DC under `po`, invoice
     // 41, and the entry frame shown.
     void enter_order(packing2* s, const QString& po)
     {
-        choose(s->cmb_job, "JC10");
-        focus_on(s->bill_to_list);  // leaving the job card fills the party lists
-        choose(s->bill_to_list, "ZEN RETAIL ( North DC ) ");
-        choose(s->shp_cmb, "ZEN RETAIL ( North DC ) ");
-        focus_on(s->cmb_border);  // leaving the ship-to fills the PO list
-        choose(s->cmb_border, po);
-        focus_on(s->inv_no);
-        retype(s->inv_no, "41");
+        choose(list(s, "cmb_job"), "JC10");
+        focus_on(list(s, "Combo1"));  // leaving the job card fills the party lists
+        choose(list(s, "Combo1"), "ZEN RETAIL ( North DC ) ");
+        choose(list(s, "shp_cmb"), "ZEN RETAIL ( North DC ) ");
+        focus_on(list(s, "cmb_border"));  // leaving the ship-to fills the PO list
+        choose(list(s, "cmb_border"), po);
+        focus_on(box(s, "inv_no"));
+        retype(box(s, "inv_no"), "41");
         click(s->show_button);
     }
 
     // Types list `number` into the number box and leaves it, then Show.
     void reopen(packing2* s, const QString& number)
     {
-        focus_on(s->tno);
-        retype(s->tno, number);
-        focus_on(s->inv_no);
+        focus_on(box(s, "tno"));
+        retype(box(s, "tno"), number);
+        focus_on(box(s, "inv_no"));
         click(s->show_button);
     }
 
@@ -126,17 +126,17 @@ TEST_F(PackingLines, AddStoresTheRangeWithItsCountsAndWeights)
         EXPECT_EQ(line.text(column), value) << column.toStdString();
 
     // Ready for the next range of the same job card.
-    EXPECT_EQ(control<QLineEdit>(s, "txt_cn1")->text(), "4");
-    EXPECT_EQ(control<QLineEdit>(s, "txt_cn2")->text(), "4");
-    EXPECT_EQ(s->s1->box(2)->text(), "");
-    EXPECT_EQ(s->tqty->text(), "");
-    EXPECT_EQ(s->txt_net->text(), "");
-    EXPECT_EQ(s->txt_gross->text(), "");
-    EXPECT_EQ(s->txt_avg->text(), "0.25");
-    EXPECT_EQ(s->txt_Carton_size->text(), "60x40x40 ");
-    EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>(s, "txt_cn1"));
-    for (QWidget* w : std::initializer_list<QWidget*>{s->cmb_job, s->bill_to_list, s->shp_cmb, s->cmb_border})
-        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_EQ(box(s, "txt_cn1")->text(), "4");
+    EXPECT_EQ(box(s, "txt_cn2")->text(), "4");
+    EXPECT_EQ(size_box(s, 2)->text(), "");
+    EXPECT_EQ(box(s, "tqty")->text(), "");
+    EXPECT_EQ(box(s, "txt_net")->text(), "");
+    EXPECT_EQ(box(s, "txt_gross")->text(), "");
+    EXPECT_EQ(box(s, "txt_avg")->text(), "0.25");
+    EXPECT_EQ(box(s, "txt_Carton_size")->text(), "60x40x40 ");
+    EXPECT_EQ(QApplication::focusWidget(), box(s, "txt_cn1"));
+    for (const char* name : {"cmb_job", "Combo1", "shp_cmb", "cmb_border"})
+        EXPECT_FALSE(list(s, name)->isEnabled()) << name;
 }
 
 TEST_F(PackingLines, GridShowsTheLinesAndTheTotalsRow)
@@ -149,7 +149,7 @@ TEST_F(PackingLines, GridShowsTheLinesAndTheTotalsRow)
                          "WHERE id = ?", {second}),
               "4-5/2/2.0000/3.6000");
 
-    Grid* g = s->g;
+    Grid* g = lines_grid(s);
     ASSERT_EQ(g->columnCount(), 20);
     EXPECT_EQ(grid_row(g, 0, 0, 19),
               (QStringList{"CTN No", "ID", "Style", "color", "XS", "S", "M", "L", "XL", "XXL", "XXXL", "Fs", "Pc/Ctn",
@@ -167,7 +167,7 @@ TEST_F(PackingLines, GridShowsTheLinesAndTheTotalsRow)
     EXPECT_EQ(g->fore_color(5, 3), QColor(Qt::white));
     EXPECT_NEAR(g->width_twips(2), 2500, Grid::TWIPS_PER_PIXEL);
     EXPECT_NEAR(g->width_twips(1), 800, Grid::TWIPS_PER_PIXEL) << "the line id is shown";
-    EXPECT_EQ(s->no_cartons->text(), "5");
+    EXPECT_EQ(box(s, "no_cartons")->text(), "5");
 }
 
 TEST_F(PackingLines, RangesThatCannotBePackedAreRefused)
@@ -204,18 +204,18 @@ TEST_F(PackingLines, RangesThatCannotBePackedAreRefused)
     }
 
     // Without pieces Add does nothing, silently.
-    focus_on(s->s1->box(2));
-    retype(s->s1->box(2), "");
+    focus_on(size_box(s, 2));
+    retype(size_box(s, 2), "");
     add_range(s, "6", "6", {});
     EXPECT_EQ(count_rows("pack_det"), 2);
 
     // Show proposes the carton after the last one of the list.
     click(s->show_button);
-    EXPECT_EQ(control<QLineEdit>(s, "txt_cn1")->text(), "6");
+    EXPECT_EQ(box(s, "txt_cn1")->text(), "6");
     add_range(s, "6", "6", {{0, "7"}});
     EXPECT_EQ(count_rows("pack_det"), 3);
     EXPECT_EQ(first_text("SELECT carton_no FROM pack_det ORDER BY id DESC LIMIT 1"), "6");
-    EXPECT_EQ(s->no_cartons->text(), "6");
+    EXPECT_EQ(box(s, "no_cartons")->text(), "6");
 }
 
 TEST_F(PackingLines, LeavingTheNumberBoxOfAnotherListShowsItAndShowStartsAfterItsLastCarton)
@@ -224,15 +224,15 @@ TEST_F(PackingLines, LeavingTheNumberBoxOfAnotherListShowsItAndShowStartsAfterIt
     insert_range_line(8, "ST-10", "JC10", "NAVY", 10, 19, {1});
     packing2* s = open_packing();
     ASSERT_NE(s, nullptr);
-    retype(s->tno, "8");
-    focus_on(s->inv_no);
+    retype(box(s, "tno"), "8");
+    focus_on(box(s, "inv_no"));
     click(s->show_button);
-    EXPECT_EQ(control<QLineEdit>(s, "txt_cn1")->text(), "20");
+    EXPECT_EQ(box(s, "txt_cn1")->text(), "20");
 
     add_range(s, "20", "21", {{1, "6"}});
     EXPECT_EQ(count_rows("pack_det", "tran_no = 8"), 2);
     EXPECT_EQ(count_rows("pack_master"), 1) << "the loaded list's header is updated in place";
-    EXPECT_EQ(s->no_cartons->text(), "12");
+    EXPECT_EQ(box(s, "no_cartons")->text(), "12");
 }
 
 TEST_F(PackingLines, AReopenedListStoresANewRangeWithItsJobCardWeightsOrRefusesIt)
@@ -247,9 +247,9 @@ TEST_F(PackingLines, AReopenedListStoresANewRangeWithItsJobCardWeightsOrRefusesI
     packing2* s = open_packing();
     ASSERT_NE(s, nullptr);
     auto reopen = [s](const QString& number) {
-        focus_on(s->tno);
-        retype(s->tno, number);
-        focus_on(s->inv_no);
+        focus_on(box(s, "tno"));
+        retype(box(s, "tno"), number);
+        focus_on(box(s, "inv_no"));
         click(s->show_button);
     };
     reopen("8");
@@ -274,7 +274,7 @@ TEST_F(PackingLines, DeleteAsksThenRemovesTheLineAndRecountsTheCartons)
 {
     packing2* s = two_ranges();
     ASSERT_NE(s, nullptr);
-    Grid* g = s->g;
+    Grid* g = lines_grid(s);
 
     // The totals row names no line: nothing is asked or deleted.
     g->select_row(5);
@@ -295,7 +295,7 @@ TEST_F(PackingLines, DeleteAsksThenRemovesTheLineAndRecountsTheCartons)
     EXPECT_EQ(first_text("SELECT carton_no FROM pack_det"), "4-5");
     EXPECT_EQ(first_text("SELECT tot_no FROM pack_det"), "2");
     EXPECT_EQ(first_text("SELECT no_cartons FROM pack_master"), "2");
-    EXPECT_EQ(s->no_cartons->text(), "2");
+    EXPECT_EQ(box(s, "no_cartons")->text(), "2");
     EXPECT_EQ(g->text(1, 0), "4-5");
     EXPECT_EQ(grid_row(g, 4, 3, 14), (QStringList{"Total", "0", "0", "8", "0", "0", "0", "0", "0", "", "2", "8"}));
     EXPECT_EQ(QApplication::focusWidget(), g);
@@ -307,12 +307,12 @@ TEST_F(PackingLines, ADeleteRefusedAtTheListsCartonCountKeepsTheLine)
 {
     packing2* s = two_ranges();
     ASSERT_NE(s, nullptr);
-    s->g->select_row(1);
+    lines_grid(s)->select_row(1);
     dialogs.answer_yes("Delete Confirmation", "Confirm Want to Delete this Entry");
     dialogs.expect_message("Database Error", "Count refused", Icon::Error);
     {
         RefusedStatement refused("UPDATE pack_master SET no_cartons", "Count refused");
-        press_key(s->g, Qt::Key_Delete);
+        press_key(lines_grid(s), Qt::Key_Delete);
         ASSERT_TRUE(refused.refused()) << "the list's carton count was rewritten";
     }
     dialogs.verify();
@@ -373,15 +373,15 @@ TEST_F(PackingLines, EveryPiecePackedIsHeldByItsOrderOnEveryPath)
     {
         SCOPED_TRACE("the list reopened, the 901st");
         click(s->save_button);
-        ASSERT_EQ(s->tno->text(), "2");
+        ASSERT_EQ(box(s, "tno")->text(), "2");
         reopen(s, "1");
-        ASSERT_EQ(s->g->text(2, 0), "101-150");
+        ASSERT_EQ(lines_grid(s)->text(2, 0), "101-150");
         refused("151", "151", "1", 0, 1);
     }
     {
         SCOPED_TRACE("a second list to the same party, the 901st");
         click(s->save_button);
-        ASSERT_EQ(s->tno->text(), "2");
+        ASSERT_EQ(box(s, "tno")->text(), "2");
         enter_order(s, "PO-9");
         refused("1", "1", "1", 0, 1);
         EXPECT_EQ(count_rows("pack_master", "tran_no = 2"), 0);
@@ -405,8 +405,8 @@ TEST_F(PackingLines, AListLeftAfterAddWithoutSaveCarriesItsCartonsIntoTheInvoice
 {
     packing2* s = open_with_header();
     ASSERT_NE(s, nullptr);
-    focus_on(s->inv_no);
-    retype(s->inv_no, "41");
+    focus_on(box(s, "inv_no"));
+    retype(box(s, "inv_no"), "41");
     add_range(s, "1", "2", {{2, "6"}});
     add_range(s, "3", "4", {{2, "6"}});
     click(s->exit_button);
@@ -436,9 +436,9 @@ TEST_F(PackingLines, AListLeftAfterAddWithoutSaveCarriesItsCartonsIntoTheInvoice
     run_menu("mnuinv");
     inv = screen_as<invoice>("invoice");
     ASSERT_NE(inv, nullptr);
-    focus_on(control<QLineEdit>(inv, "tno"));
-    retype(control<QLineEdit>(inv, "tno"), "41");
-    press_key(control<QLineEdit>(inv, "tno"), Qt::Key_Return);
+    focus_on(box(inv, "tno"));
+    retype(box(inv, "tno"), "41");
+    press_key(box(inv, "tno"), Qt::Key_Return);
     click(inv->print_button);
     set_report_output_folder({});
     EXPECT_EQ(first_text("SELECT DISTINCT no_cartons FROM " + ensure_private_staging("bill")), "4")
@@ -462,8 +462,8 @@ TEST_F(PackingRaceWorker, PacksListsInRounds)
     for (int round = 0; round < race_rounds(); ++round) {
         const int tag = race_tag(round);
         enter_header(s);
-        focus_on(s->inv_no);
-        retype(s->inv_no, QString::number(tag));
+        focus_on(box(s, "inv_no"));
+        retype(box(s, "inv_no"), QString::number(tag));
         click(s->show_button);
         race_barrier_before_save();
         add_range(s, QString::number(tag * 10 + 1), QString::number(tag * 10 + 1), {{2, "1"}});
@@ -500,7 +500,7 @@ TEST_F(PackingOrderRaceWorker, PacksTheLastPiecesOfAnOrderInRounds)
     for (int round = 0; round < race_rounds(); ++round) {
         const int tag = race_tag(round);
         reopen(s, QString::number(tag));
-        ASSERT_EQ(s->tno->text(), QString::number(tag));
+        ASSERT_EQ(box(s, "tno")->text(), QString::number(tag));
         enter_order(s, QString("PO-R%1").arg(round));
         race_barrier_before_save(ORDER_LINE_READ);
         add_range(s, QString::number(tag), QString::number(tag), {{3, "6"}});
@@ -536,7 +536,7 @@ TEST_F(PackingLines, AnOpenNumberChangedMessageHoldsNoOtherWorkstation)
 {
     packing2* s = open_with_header();
     ASSERT_NE(s, nullptr);
-    ASSERT_EQ(s->tno->text(), "1");
+    ASSERT_EQ(box(s, "tno")->text(), "1");
     ASSERT_TRUE(run_on_other_workstation({"INSERT INTO pack_master (tran_no, inv_no) VALUES (1, 'OTHER')"}));
 
     {
@@ -544,12 +544,12 @@ TEST_F(PackingLines, AnOpenNumberChangedMessageHoldsNoOtherWorkstation)
         add_range(s, "1", "3", {{2, "10"}});
         EXPECT_EQ(hold.shown(), "Document No. 1 was saved by another user. This document is saved as No. 2.");
     }
-    EXPECT_EQ(s->tno->text(), "2");
+    EXPECT_EQ(box(s, "tno")->text(), "2");
     EXPECT_EQ(db_value("SELECT GROUP_CONCAT(CONCAT(h.tran_no, ':', h.inv_no, ':', "
                        "(SELECT COUNT(*) FROM pack_det d WHERE d.tran_no = h.tran_no)) ORDER BY h.tran_no) "
                        "FROM pack_master h")
                   .toString(),
-              "1:OTHER:0,2:" + s->inv_no->text() + ":1,3:101:2")
+              "1:OTHER:0,2:" + box(s, "inv_no")->text() + ":1,3:101:2")
         << "the other workstation's list saved while the message was open, each list with its own lines";
 }
 
@@ -565,11 +565,11 @@ TEST_F(PackingLines, APieceCountIsWholeOrRefusedNamingItsSize)
     dialogs.verify();
     EXPECT_EQ(count_rows("pack_master"), 0);
     EXPECT_EQ(count_rows("pack_det"), 0);
-    EXPECT_EQ(QApplication::focusWidget(), s->s1->box(0));
+    EXPECT_EQ(QApplication::focusWidget(), size_box(s, 0));
 
-    retype(s->s1->box(0), "2");
-    EXPECT_EQ(s->txt_net->text(), "9");  // 3 cartons of 12 pieces at 0.25
-    click(s->okk);
+    retype(size_box(s, 0), "2");
+    EXPECT_EQ(box(s, "txt_net")->text(), "9");  // 3 cartons of 12 pieces at 0.25
+    click(button(s, "okk"));
     ASSERT_EQ(count_rows("pack_det"), 1);
     EXPECT_EQ(first_text("SELECT CONCAT(xs, '/', m, '/', tot_pc, '/', net_wt) FROM pack_det"), "2/10/12/9.0000");
 }

@@ -78,9 +78,9 @@ protected:
         packing2* s = find_screen("packing2") ? screen_as<packing2>("packing2") : open_packing();
         if (!s)
             return nullptr;
-        focus_on(s->tno);
-        retype(s->tno, "1");
-        focus_on(s->inv_Date);
+        focus_on(box(s, "tno"));
+        retype(box(s, "tno"), "1");
+        focus_on(box(s, "inv_Date"));
         return s;
     }
 
@@ -93,11 +93,11 @@ TEST_F(PackingPrint, PackListStagesOneRowPerCartonAndPrints)
 {
     packing2* s = show_list();
     ASSERT_NE(s, nullptr);
-    ASSERT_EQ(s->shp_cmb->current_id(), north);
+    ASSERT_EQ(list(s, "shp_cmb")->current_id(), north);
     click(s->print_button);
 
-    EXPECT_EQ(s->tno->text(), "1") << "the print saves the list and keeps it on screen";
-    EXPECT_EQ(s->shp_cmb->current_id(), north);
+    EXPECT_EQ(box(s, "tno")->text(), "1") << "the print saves the list and keeps it on screen";
+    EXPECT_EQ(list(s, "shp_cmb")->current_id(), north);
     EXPECT_EQ(first_text("SELECT GROUP_CONCAT(tot_no) FROM pack_det"), "5,5");
 
     const auto rows = staged({"tran_no", "carton_no", "m", "l", "tot_qty", "total_cartoon", "net_wt", "doc_name"});
@@ -140,7 +140,7 @@ TEST_F(PackingPrint, ParcelAddressAndDetailPrintOnePerCarton)
     EXPECT_TRUE(address.contains("From Kelmora Knits"));
 
     // The next print prints the same list without typing its number again.
-    EXPECT_EQ(s->tno->text(), "1");
+    EXPECT_EQ(box(s, "tno")->text(), "1");
     click(s->parcel_detail_button);
     const QString detail = page_text(output("p_detail.html"));
     EXPECT_EQ(detail.count("Style: ST-10"), 5);
@@ -168,14 +168,14 @@ TEST_F(PackingPrint, NothingPrintsWithoutShipToOrAfterARefusedSave)
 
     // The list shown, its invoice number blanked: the Save refuses and nothing prints.
     s = show_list();
-    focus_on(s->inv_no);
-    retype(s->inv_no, "");
+    focus_on(box(s, "inv_no"));
+    retype(box(s, "inv_no"), "");
     dialogs.expect_message("Blank Invoice no", "Invoice no is Blank", Icon::Information);
     click(s->print_button);
     dialogs.verify();
     EXPECT_EQ(staged({"carton_no"}), (std::vector<QStringList>{{"earlier"}}));
     EXPECT_FALSE(QFileInfo::exists(output("pack2.html")));
-    EXPECT_EQ(s->tno->text(), "1");
+    EXPECT_EQ(box(s, "tno")->text(), "1");
 }
 
 TEST_F(PackingPrint, ArticleCodesFollowEachRowsJobCard)
@@ -203,9 +203,9 @@ TEST_F(PackingPrint, AListOfTwoJobCardsIsPrintedPerJobCard)
     packing2* s = show_list();
     ASSERT_NE(s, nullptr);
     QStringList on_screen;
-    for (int row = 1; row <= s->g->data_rows() && !s->g->text(row, 0).isEmpty(); ++row)
-        if (!on_screen.contains(s->g->text(row, 18)))
-            on_screen << s->g->text(row, 18);
+    for (int row = 1; row <= lines_grid(s)->data_rows() && !lines_grid(s)->text(row, 0).isEmpty(); ++row)
+        if (!on_screen.contains(lines_grid(s)->text(row, 18)))
+            on_screen << lines_grid(s)->text(row, 18);
     ASSERT_EQ(on_screen, (QStringList{"JC10", "JC30"}));
     click(s->print_button);
 
