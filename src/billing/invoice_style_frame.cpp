@@ -159,7 +159,7 @@ bool InvoiceStyleFrame::ready_to_add() const
 
 Decimal InvoiceStyleFrame::pieces() const
 {
-    return Decimal::from_stored(sizes->total_text());
+    return sizes->total().value_or(Decimal());
 }
 
 void InvoiceStyleFrame::show_empty_weight(const Decimal& weight)

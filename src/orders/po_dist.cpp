@@ -398,7 +398,7 @@ void po_dist::add_line()
         refusal = Refusal{"Please Choose the Despatch Party", "Despatch Party not Chosen", location_->box()};
     else if (po_no_->list()->chosen_index() < 0)
         refusal = Refusal{"Please Choose the Buyer PO No", "PO No not Chosen", po_no_->box()};
-    else if (Decimal::from_stored(sizes->total_text()).is_zero())
+    else if (sizes->total().value_or(Decimal()).is_zero())
         refusal = Refusal{"Please Enter Qty", "Invalid Qty", nullptr};
     else if (!is_valid_date(date_->text()))
         refusal = Refusal{"Invalid Date in format DD/MM/YYYY", "Date not valid", date_->box()};

@@ -377,7 +377,7 @@ void poform::compute_amount()
 // The pieces of the sizes typed, exactly: what the total box shows.
 Decimal poform::pieces() const
 {
-    return Decimal::from_stored(sizes->total_text());
+    return sizes->total().value_or(Decimal());
 }
 
 // The whole number in the number box (its whole part; 0 for none).

@@ -227,7 +227,7 @@ void packing2::recompute_range()
     range_cartons_label_->setText(QString::number(cartons));
     try {
         if (cartons > 0) {
-            range_pieces_ = Decimal(cartons) * Decimal::from_stored(sizes_->total_text());
+            range_pieces_ = Decimal(cartons) * sizes_->total().value_or(Decimal());
             range_pieces_label_->setText(range_pieces_.text());
         }
         const RangeWeights w = stored_weights(
@@ -327,7 +327,7 @@ void packing2::start_new_list()
 
 void packing2::add_line()
 {
-    const Decimal pieces_per_carton = Decimal::from_stored(sizes_->total_text());
+    const Decimal pieces_per_carton = sizes_->total().value_or(Decimal());
     if (picker_->current_index() < 1 || style_->list()->currentIndex() < 1 || pieces_per_carton.is_zero())
         return;
     if (colour_->list()->chosen_index() < 0) {

@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -304,6 +305,32 @@ TEST_F(SizeRowTest, SetAndClear)
         EXPECT_EQ(box->text(), "");
     EXPECT_EQ(sizes->total_box()->text(), "");
     EXPECT_EQ(sizes->total_text(), "0");
+}
+
+// The total a screen works with is the exact figure the total box shows; a
+// sum past what a figure holds is none at all, and the box is blank.
+TEST_F(SizeRowTest, TotalIsTheFigureTheBoxShows)
+{
+    SizeRow* sizes = make_sizes();
+    struct Case {
+        QStringList typed;
+        std::optional<QString> total;
+    };
+    const Case cases[] = {
+        {{"12", "0.5", "", "1,000"}, "1012.5"},
+        {{"0.0001", "0.0002"}, "0.0003"},
+        {{}, "0"},
+        {QStringList(2, QString(38, QChar('9'))), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < SizeRow::COUNT; ++i)
+            retype(sizes->box(i), c.typed.value(i));
+        const std::optional<Decimal> total = sizes->total();
+        ASSERT_EQ(total.has_value(), c.total.has_value()) << c.typed.join("|").toStdString();
+        if (total)
+            EXPECT_EQ(total->text(), *c.total) << c.typed.join("|").toStdString();
+        EXPECT_EQ(sizes->total_box()->text(), total ? total->text() : QString()) << c.typed.join("|").toStdString();
+    }
 }
 
 TEST_F(SizeRowTest, EnterMovesRightAndUpMovesLeft)

@@ -125,7 +125,7 @@ QStringList SizeRow::texts() const
     return t;
 }
 
-QString SizeRow::total_text() const
+std::optional<Decimal> SizeRow::total() const
 {
     Decimal sum;
     try {
@@ -133,9 +133,15 @@ QString SizeRow::total_text() const
             if (!hidden_[i])
                 sum += figure_in(boxes_[i]);
     } catch (const std::overflow_error&) {
-        return {};  // more digits than any size column holds: refused when stored
+        return std::nullopt;
     }
-    return sum.text();
+    return sum;
+}
+
+QString SizeRow::total_text() const
+{
+    const std::optional<Decimal> sum = total();
+    return sum ? sum->text() : QString();
 }
 
 void SizeRow::clear()

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class EnterChain;
@@ -58,7 +60,10 @@ public:
     // The figure of every box exactly as typed, in plain decimal text ("0"
     // for a blank box), first box first: what a save binds (Field::value).
     QStringList texts() const;
-    // The sum of the shown boxes, exactly, in plain decimal text: what the
+    // The sum of the shown boxes, exactly; nullopt when the sum passes the
+    // 38 digits a figure holds (no size column takes it: refused when stored).
+    std::optional<Decimal> total() const;
+    // total() in plain decimal text, empty when there is none: what the
     // total box shows.
     QString total_text() const;
     // Empties every box and the total box.
