@@ -79,15 +79,8 @@ QWidget* packing1::build_entry_frame()
     const QList<QAbstractButton*> add = {add_button};
     QLineEdit* carton_box = make_text_box("txt_cn", 100, 70);
     carton_from_ = &declare_text(carton_box, "pack_det.carton_no", "Carton No", add);
-    auto* style = named(new ItemCombo, "cmb_style");
-    auto* colour = named(new ItemCombo, "cmb_color");
-    style->setEnabled(false);
-    colour->setEnabled(false);
     // The style and the colour of a line, its own.
-    style_ = &declare_master(style);
-    style_->set_column("pack_det.sku");
-    colour_ = &declare_master(colour);
-    colour_->set_column("pack_det.color");
+    make_style_lists();
     auto* size_list = named(new ItemCombo, "cmb_size");
     size_ = &declare_fixed_list(size_list);
     QLineEdit* pieces = make_text_box("tqty", 9, 60);
@@ -110,8 +103,8 @@ QWidget* packing1::build_entry_frame()
     // what the job card says of the style: caption-and-box rows read across.
     FormBuilder form(style_frame);
     const std::tuple<const char*, const char*, QWidget*, int> boxes[] = {
-        {"Label7", "Carton No", carton_box, 0}, {"Label8", "Style No", style, 1},
-        {"Label9", "Color", colour, 2},         {"Label10", "Size", size_list, 3},
+        {"Label7", "Carton No", carton_box, 0}, {"Label8", "Style No", style_->box(), 1},
+        {"Label9", "Color", colour_->box(), 2},         {"Label10", "Size", size_list, 3},
         {"Label11", "Pcs", pieces, 4},          {"Label12", "Avg Wt", average, 0},
         {"Label13", "Empty Ctn Wt", empty_weight_label_, 1}, {"Label14", "Gross Wt", gross, 2},
         {"Label15", "Net Wt", net, 3},          {"Label16", "Carton Size", carton_size, 4},

@@ -74,15 +74,8 @@ QWidget* packing2::build_entry_frame()
     range_cartons_label_ = figure("tot_cartoon");
     QLineEdit* carton_size = make_text_box("txt_Carton_size", 100, 110);
     carton_size_ = &declare_text(carton_size, "pack_det.carton_size", "Carton Size", add);
-    auto* style = named(new ItemCombo, "cmb_style");
-    auto* colour = named(new ItemCombo, "cmb_color");
-    style->setEnabled(false);
-    colour->setEnabled(false);
     // The style and the colour of a line, its own.
-    style_ = &declare_master(style);
-    style_->set_column("pack_det.sku");
-    colour_ = &declare_master(colour);
-    colour_->set_column("pack_det.color");
+    make_style_lists();
 
     make_size_boxes("tqty");
     sizes_->set_total_caption("Tot Pc/Ctn");  // the pieces of one carton
@@ -116,8 +109,8 @@ QWidget* packing2::build_entry_frame()
         range_row->addWidget(w);
     form.add("Carton No", range, 0, "Label8");
     form.add("Carton Size", carton_size, 1, "Label9");
-    form.add("Style No", style, 2, "Label10");
-    form.add("Color", colour, 3, "Label11");
+    form.add("Style No", style_->box(), 2, "Label10");
+    form.add("Color", colour_->box(), 3, "Label11");
 
     auto* sizes = new QHBoxLayout;
     sizes->addWidget(sizes_);

@@ -171,6 +171,18 @@ QWidget* PackingListScreen::build_bottom_band(const QList<QPair<QString, QString
     return band;
 }
 
+void PackingListScreen::make_style_lists()
+{
+    auto* style = named(new ItemCombo, "cmb_style");
+    auto* colour = named(new ItemCombo, "cmb_color");
+    style->setEnabled(false);
+    colour->setEnabled(false);
+    style_ = &declare_master(style);
+    style_->set_column("pack_det.sku");
+    colour_ = &declare_master(colour);
+    colour_->set_column("pack_det.color");
+}
+
 SizeRow* PackingListScreen::make_size_boxes(const QString& total_name)
 {
     QStringList names;

@@ -66,6 +66,9 @@ protected:
     QWidget* build_bottom_band(const QList<QPair<QString, QString>>& prints, QLabel* invoice_prefix = nullptr);
     // The size boxes s1_0 .. s1_11 (8 to 11 hidden) with their total box.
     SizeRow* make_size_boxes(const QString& total_name);
+    // The line's style and colour lists (cmb_style, cmb_color), shut until a
+    // job card is chosen, kept as style_ and colour_.
+    void make_style_lists();
     // The ordered pieces per size, ord_0 .. ord_7, added to `row`.
     void add_ordered_boxes(QLayout* row);
     // The job card picker, the header's Enter chain (returned, for the
