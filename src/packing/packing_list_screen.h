@@ -182,7 +182,8 @@ protected:
     Field* ship_to_ = nullptr;
     Field* buyer_ref_ = nullptr;  // the buyer's PO number
     // Line entry frame: the boxes both screens' frames hold, each declared by
-    // the screen with the buttons that store it
+    // the screen with the buttons that store it (the style and colour lists
+    // by make_style_lists)
     Field* carton_from_ = nullptr;  // the (first) carton number of a line
     Field* carton_size_ = nullptr;  // the line's carton size
     Field* style_ = nullptr;        // the line's style (pack_det.sku)
