@@ -117,6 +117,11 @@ TEST(Decimal, WorksOutExactlyAndRoundsAsTheColumnStores)
     EXPECT_TRUE(d("1.50") == d("1.5"));
     EXPECT_TRUE(d("-3") < d("0.01"));
     EXPECT_THROW(d("99999999999999999999") * d("99999999999999999999"), std::overflow_error);
+    // Two figures of 38 digits each add past what the units hold: told, never wrapped round.
+    const Decimal widest = d("99999999999999999999999999999999999999");
+    EXPECT_THROW(widest + widest, std::overflow_error);
+    EXPECT_THROW((-widest) - widest, std::overflow_error);
+    EXPECT_EQ((widest - widest).text(), "0");
     EXPECT_EQ(Decimal::from_text("1.2.3"), std::nullopt);
     EXPECT_EQ(Decimal::from_text("1,000"), std::nullopt);
 }

@@ -170,7 +170,10 @@ Decimal Decimal::operator-() const
 Decimal operator+(const Decimal& a, const Decimal& b)
 {
     const int scale = std::max(a.scale_, b.scale_);
-    return Decimal(checked(a.units_at(scale) + b.units_at(scale)), scale);
+    __int128 sum = 0;
+    if (__builtin_add_overflow(a.units_at(scale), b.units_at(scale), &sum))
+        throw std::overflow_error("A figure has more digits than can be worked out");
+    return Decimal(checked(sum), scale);
 }
 
 Decimal operator-(const Decimal& a, const Decimal& b)
