@@ -77,12 +77,7 @@ QLineEdit* text_box(const QString& name, int width = 80)
 // A figure the screen computes, right of its row.
 QWidget* figure_row(QLabel* figure)
 {
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addStretch(1);
-    layout->addWidget(figure);
-    return row;
+    return side_by_side({nullptr, figure});
 }
 
 } // namespace
@@ -262,14 +257,7 @@ QWidget* bomm::build_cost_panel()
                               const QString& amount_name) {
         QLineEdit* box = text_box(box_name, 60);
         amount = shaded(amount_name);
-        auto* row = new QWidget;
-        auto* layout = new QHBoxLayout(row);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(box);
-        layout->addWidget(label(percent_name, "%"));
-        layout->addStretch(1);
-        layout->addWidget(amount);
-        form.add(caption, row, 0, caption_name);
+        form.add(caption, side_by_side({box, label(percent_name, "%"), nullptr, amount}), 0, caption_name);
         // The roll-up is stored as the user types: no button reads these. A
         // negative percentage takes its amount off the cost (a rebate, a loss
         // taken on the margin).

@@ -176,14 +176,9 @@ QWidget* poform::build_header()
     expiry_->set_column("po_master.party_exp");
 
     auto* panel = new QWidget;
-    auto* number_and_date = new QWidget;
-    auto* row = new QHBoxLayout(number_and_date);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(number);
-    row->addWidget(date);
     FormBuilder form(panel);
     form.layout()->setContentsMargins(0, 0, 0, 0);
-    form.add_over(caption_of(number, "Transaction No && Date"), {number_and_date});
+    form.add_over(caption_of(number, "Transaction No && Date"), {side_by_side({number, date})});
     form.add_over(caption_of(buyer, "Buyer"), {buyer});
     form.add_over(caption_of(buyer_ref, "Buyer Ref (PO No)"), {buyer_ref});
     form.add_over(caption_of(po_date, "PO Date"), {po_date});
@@ -238,12 +233,7 @@ QWidget* poform::build_line_entry()
     auto* panel = new QWidget;
     FormBuilder form(panel);
     form.layout()->setContentsMargins(0, 0, 0, 0);
-    auto* style_and_new = new QWidget;
-    auto* style_row = new QHBoxLayout(style_and_new);
-    style_row->setContentsMargins(0, 0, 0, 0);
-    style_row->addWidget(style);
-    style_row->addWidget(new_style_button);
-    form.add_over(caption_of(job_card, "Style No"), {job_card}, style_and_new);
+    form.add_over(caption_of(job_card, "Style No"), {job_card}, side_by_side({style, new_style_button}));
     form.add_over(new QLabel("Job Card No"), {job_card_label}, description_label);
     form.add_over(caption_of(colour, "Color"), {colour}, new_colour_button);
     form.add_over(sizes);

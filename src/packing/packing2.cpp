@@ -102,12 +102,8 @@ QWidget* packing2::build_entry_frame()
     // The range of cartons and what they hold, the size row and the pieces
     // ordered under it, then the weights: caption-and-box rows read across.
     FormBuilder form(style_frame);
-    auto* range = new QWidget;  // the first and the last carton, and their count
-    auto* range_row = new QHBoxLayout(range);
-    range_row->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* w : std::initializer_list<QWidget*>{first_box, last_box, range_cartons_label_})
-        range_row->addWidget(w);
-    form.add("Carton No", range, 0, "Label8");
+    // the first and the last carton, and their count
+    form.add("Carton No", side_by_side({first_box, last_box, range_cartons_label_}), 0, "Label8");
     form.add("Carton Size", carton_size, 1, "Label9");
     form.add("Style No", style_->box(), 2, "Label10");
     form.add("Color", colour_->box(), 3, "Label11");

@@ -79,13 +79,7 @@ QWidget* PackingListScreen::build_top_band()
     auto* header = new QWidget;
     FormBuilder form(header);
     form.layout()->setContentsMargins(0, 0, 0, 0);
-    auto* number_row = new QWidget;
-    auto* number_and_date = new QHBoxLayout(number_row);
-    number_and_date->setContentsMargins(0, 0, 0, 0);
-    number_and_date->addWidget(number);
-    number_and_date->addWidget(date);
-    number_and_date->addStretch(1);
-    number_caption = form.add("Packing List No && Date", number_row, 0, "Label2");
+    number_caption = form.add("Packing List No && Date", side_by_side({number, date, nullptr}), 0, "Label2");
     bill_to_caption = form.add("Bill To", bill_to, 0, "Label4");
     job_card_caption = form.add("Job Card No", job_card, 1, "Label3");
     ship_to_caption = form.add("Ship To", ship_to, 1, "Label5");
@@ -137,13 +131,8 @@ QWidget* PackingListScreen::build_bottom_band(const QList<QPair<QString, QString
     form.add("No of Cartons", cartons_->box(), 1);
     form.add("Cartons Size", cartons_size_->box(), 1);
     if (invoice_prefix) {
-        auto* invoice = new QWidget;
-        auto* inv_row = new QHBoxLayout(invoice);
-        inv_row->setContentsMargins(0, 0, 0, 0);
-        inv_row->addWidget(invoice_prefix);
-        inv_row->addWidget(invoice_no_->box());
-        inv_row->addStretch(1);  // the box stays by the prefix and its caption
-        form.add("Invoice No", invoice, 1);
+        // the box stays by the prefix and its caption
+        form.add("Invoice No", side_by_side({invoice_prefix, invoice_no_->box(), nullptr}), 1);
     } else {
         form.add("Invoice No", invoice_no_->box(), 1);
     }

@@ -120,14 +120,9 @@ QWidget* grey_poform::build_header()
     order_type_ = &declare_fixed_list(type, "Order type", both);
     order_type_->set_column(header + "user_time");
 
-    auto* number_and_date = new QWidget;
-    auto* row = new QHBoxLayout(number_and_date);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(number);
-    row->addWidget(date);
     FormBuilder form(panel);
     form.add_below(title);
-    number_label = form.add("Purchase Order No && Date", number_and_date, 0, "LINV_NO");
+    number_label = form.add("Purchase Order No && Date", side_by_side({number, date}), 0, "LINV_NO");
     number_label->setBuddy(number);  // a buddy label shows "&&" as one ampersand
     form.add("Supplier", supplier, 1, "Label3");
     type_caption = form.add("Order type", type, 2, "lbl_type");

@@ -148,11 +148,7 @@ QWidget* material_issue::header_band()
     band->setFrameShape(QFrame::StyledPanel);
     FormBuilder form(band);
     // The number and the date share the width of their caption.
-    auto* number_date = new QWidget;
-    auto* pair = new QHBoxLayout(number_date);
-    pair->setContentsMargins(0, 0, 0, 0);
-    pair->addWidget(number_box);
-    pair->addWidget(date_box);
+    QWidget* number_date = side_by_side({number_box, date_box});
     const auto number = [&] { form.add_over(make_label("LINV_NO", variant_.ref_caption), {number_date}); };
     const auto worker = [&] { form.add_over(make_label("Label1", "Job Worker Name"), {worker_box}); };
     const auto job = [&] { form.add_over(make_label("Label2", "Job Card No"), {job_card_box}); };

@@ -140,12 +140,7 @@ std::unique_ptr<FormBuilder> StockEntry::add_header(QVBoxLayout* form)
     auto* party_box = named(new ItemCombo(ItemCombo::Mode::Typing), "Combo1");
     size_combo_by_length(party_box, 30);
     // The number and the date share the width of their caption.
-    auto* number_date = new QWidget;
-    auto* pair = new QHBoxLayout(number_date);
-    pair->setContentsMargins(0, 0, 0, 0);
-    pair->addWidget(number_box);
-    pair->addWidget(date_box);
-    band->add_over(number_label_, {number_date});
+    band->add_over(number_label_, {side_by_side({number_box, date_box})});
     band->add_over(party_label_, {party_box});
 
     number_ = &declare_number(number_box, NumberKind::DocumentNumber,

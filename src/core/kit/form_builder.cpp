@@ -74,6 +74,20 @@ QHBoxLayout* button_bar(const QList<QPushButton*>& buttons, BarSide side)
     return bar;
 }
 
+QWidget* side_by_side(const QList<QWidget*>& controls)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* c : controls) {
+        if (c)
+            layout->addWidget(c);
+        else
+            layout->addStretch(1);
+    }
+    return row;
+}
+
 QIcon standard_icon(const QWidget* control, QStyle::StandardPixmap which)
 {
     const QStyle* style = control ? control->style() : QApplication::style();

@@ -50,6 +50,11 @@ enum class BarSide { Left, Right };
 // button rows with this.
 //   main->addLayout(button_bar({save_button, print_button, exit_button}));
 QHBoxLayout* button_bar(const QList<QPushButton*>& buttons, BarSide side = BarSide::Right);
+// Controls side by side in one widget without margins, to stand in one box
+// place of a form (a number and its date, a box and its button); a nullptr
+// takes the spare width there.
+//   form.add("Invoice No", side_by_side({prefix_label, number_box, nullptr}), 1);
+QWidget* side_by_side(const QList<QWidget*>& controls);
 
 // The style's picture of a standard kind for a control (the arrow of a date
 // box, the Save and Exit pictures of a button). The style reads its picture
