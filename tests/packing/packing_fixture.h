@@ -5,6 +5,7 @@
 
 #include "core/data/db.h"
 #include "support/harness.h"
+#include "support/insert_record.h"
 
 #include <QList>
 #include <algorithm>
@@ -14,20 +15,8 @@
 
 namespace packing_test {
 
-using Values = std::vector<std::pair<QString, QVariant>>;
-
-inline int insert_record(const QString& table, const Values& values)
-{
-    QStringList columns;
-    QVariantList bound;
-    for (const auto& [column, value] : values) {
-        columns << column;
-        bound << value;
-    }
-    return static_cast<int>(db_insert("INSERT INTO " + table_name(table) + " (" + columns.join(", ") +
-                                          ") VALUES (" + placeholders(bound.size()) + ")",
-                                      bound));
-}
+using test_rows::insert_record;
+using test_rows::Values;
 
 // A buyer row (a main buyer, or a despatch location with its DC code and name).
 inline int insert_buyer(const QString& name, const QString& loc_name, const QString& dc_code = {},

@@ -2,6 +2,7 @@
 #include "shared_store/stagers.h"
 #include "core/print/staging.h"
 #include "support/harness.h"
+#include "support/insert_record.h"
 #include "support/row_texts.h"
 
 #include <QSqlQuery>
@@ -13,20 +14,8 @@
 
 namespace {
 
-using Values = std::vector<std::pair<QString, QVariant>>;
-
-int insert_record(const QString& table, const Values& values)
-{
-    QStringList columns;
-    QVariantList bound;
-    for (const auto& [column, value] : values) {
-        columns << column;
-        bound << value;
-    }
-    return static_cast<int>(db_insert("INSERT INTO " + table_name(table) + " (" + columns.join(", ") +
-                                          ") VALUES (" + placeholders(bound.size()) + ")",
-                                      bound));
-}
+using test_rows::insert_record;
+using test_rows::Values;
 
 // One staging row of a document line; `extra` presets other columns.
 void stage_row(const QString& track_code, const Values& extra = {})
