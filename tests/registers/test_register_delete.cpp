@@ -142,7 +142,7 @@ TEST_F(RegisterDelete, RowWithoutADocumentAsksNothing)
 TEST_F(RegisterDelete, PasswordSetWithTheToolDeletes)
 {
     QProcess tool;
-    tool.start(GERP_PASSWD_TOOL, {"--register"});
+    tool.start(passwd_tool(), {"--register"});
     tool.write("Mill Gate 7\n");
     tool.closeWriteChannel();
     ASSERT_TRUE(tool.waitForFinished(60000));

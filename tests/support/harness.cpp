@@ -79,6 +79,11 @@ QString source_dir()
     return QString(GERP_SOURCE_DIR);
 }
 
+QString passwd_tool()
+{
+    return QString(GERP_PASSWD_TOOL);
+}
+
 void install_fixed_templates()
 {
     const QStringList fixed = {"c:\\tobrin\\stock_regi.rpt"};

@@ -23,6 +23,8 @@ QString test_database_name();
 QString test_drives_dir();
 // The source tree (schema/, reports/).
 QString source_dir();
+// The password tool of this build, as an installation runs it.
+QString passwd_tool();
 
 // Copies the templates that the program reads from a fixed path (such as
 // c:\tobrin\stock_regi.rpt) from reports/ into the test drives, as
