@@ -8,7 +8,10 @@
 
 bool is_order_line_table(const QString& detail_table)
 {
-    static const QStringList order_tables = {"GREY_PO_DET", "TRIM_PO_DET", "DYE_PO_DET", "PRINT_PO_DET"};
+    // The orders and the issue challans share one line layout: the line's
+    // qty is the bill of material's, tot_qty what is ordered or sent.
+    static const QStringList order_tables = {"GREY_PO_DET", "TRIM_PO_DET",  "DYE_PO_DET",
+                                             "PRINT_PO_DET", "GREY_ISS_DET", "TRIM_ISS_DET"};
     return order_tables.contains(detail_table.trimmed().toUpper());
 }
 

@@ -17,11 +17,11 @@ bool stage_record_sizes(const QString& company_code, qlonglong record_id, const 
     for (const Row& r : records) {
         QVariantList values;
         for (const char* column : {"id", "date", "sku", "track_code", "xs", "s", "m", "l", "xl", "xxl", "xxxl",
-                                   "fs", "rate", "tot_pc"})
+                                   "fs", "rate", "tot_pc", "amt"})
             values << r.value(column);
         db_exec("INSERT INTO " + bill +
-                    " (tran_no, tran_date, sku, track_code, xs, s, m, l, xl, xxl, xxxl, fs, rate, qty) "
-                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                    " (tran_no, tran_date, sku, track_code, xs, s, m, l, xl, xxl, xxxl, fs, rate, qty, amt) "
+                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                 values);
     }
     stage_sku_details(false);

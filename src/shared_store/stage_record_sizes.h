@@ -3,8 +3,8 @@
 
 // One issue or receive row of a production stage table as a challan: one row
 // of this connection's `bill` with the row's id as the document number
-// (tran_no), its date (tran_date), sku, job card, the eight sizes, rate and
-// pieces (qty = tot_pc), all as stored; then the company block of
+// (tran_no), its date (tran_date), sku, job card, the eight sizes, rate,
+// pieces (qty = tot_pc) and amount (amt), all as stored; then the company block of
 // `company_code`, the job worker's party block (supplier by the row's
 // party_id) and the style details by job card are stamped on the staged rows.
 //

@@ -103,16 +103,15 @@ TEST_F(OrderPrint, EachModePrintsItsTitleThroughItsTemplate)
         const char* menu;
         const char* report;
         const char* title;
-        bool ordered_quantity;  // EXT_QTY and TTOT_QTY staged
         const char* first_line;  // as the PDF shows it
     };
     const Case cases[] = {
-        {"mnuacc", "acc_po", "Purchase Order ", true, "PCS 2400 5 630 42.50 26775.00 20/01/2027 urgent"},
-        {"mnudyeissus", "prn_chn", "Dyeing Job Order ", true, "MTR 630 42.50 26775.00 20/01/2027 urgent"},
-        {"mnuprinting", "prn_chn", "Printer Job Order", true, "MTR 630 42.50 26775.00 20/01/2027 urgent"},
-        {"fissmisc", "grey_chn", "Challan (Fabric Issue)", false, "MTR 600 42.50 26775.00 20/01/2027 urgent"},
-        {"mnuacciss", "acc_chn", "Job Order Challan(Accessories)", false,
-         "PCS 2400 42.50 26775.00 20/01/2027 urgent"},
+        {"mnuacc", "acc_po", "Purchase Order ", "PCS 2400 5 630 42.50 26775.00 20/01/2027 urgent"},
+        {"mnudyeissus", "prn_chn", "Dyeing Job Order ", "MTR 630 42.50 26775.00 20/01/2027 urgent"},
+        {"mnuprinting", "prn_chn", "Printer Job Order", "MTR 630 42.50 26775.00 20/01/2027 urgent"},
+        // A challan's Qty is what was sent (630 at 42.50 = 26775.00), never the bill of material's.
+        {"fissmisc", "grey_chn", "Challan (Fabric Issue)", "MTR 630 42.50 26775.00 20/01/2027 urgent"},
+        {"mnuacciss", "acc_chn", "Job Order Challan(Accessories)", "PCS 630 42.50 26775.00 20/01/2027 urgent"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.menu);
@@ -125,8 +124,9 @@ TEST_F(OrderPrint, EachModePrintsItsTitleThroughItsTemplate)
         const auto rows = staged({"doc_name", "EXT_QTY", "TTOT_QTY", "tran_no", "name"});
         ASSERT_EQ(rows.size(), 3u);
         EXPECT_EQ(rows[0][0], c.title);
-        EXPECT_EQ(Decimal::from_stored(rows[0][1]), Decimal(c.ordered_quantity ? 5 : 0));
-        EXPECT_EQ(Decimal::from_stored(rows[0][2]), Decimal(c.ordered_quantity ? 630 : 0));
+        // Every mode stages the extra percentage and the quantity ordered or sent.
+        EXPECT_EQ(Decimal::from_stored(rows[0][1]), Decimal(5));
+        EXPECT_EQ(Decimal::from_stored(rows[0][2]), Decimal(630));
         EXPECT_EQ(rows[0][3], "1");
         EXPECT_EQ(rows[0][4], "Sri Ganesh Textiles");
 

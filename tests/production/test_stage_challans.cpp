@@ -197,6 +197,8 @@ protected:
 
 TEST_F(StageChallans, IssueChallanAndReceiveConfirmationOfStitching)
 {
+    // The job worker is paid 12.50 a piece: 36 pieces, 450.00.
+    db_exec("UPDATE stich SET rate = 12.5, amt = 450 WHERE id = ?", {issue1});
     prod_process* s = show_job("mnustich", "JC1");
     ASSERT_NE(s, nullptr);
 
@@ -214,7 +216,7 @@ TEST_F(StageChallans, IssueChallanAndReceiveConfirmationOfStitching)
     EXPECT_TRUE(issue.contains("Job Card No: JC1")) << issue.toStdString();
     EXPECT_TRUE(issue.contains("HSN: 6109")) << issue.toStdString();
     EXPECT_TRUE(issue.contains("Round neck tee")) << issue.toStdString();
-    EXPECT_TRUE(issue.split('\n').contains("1 2 3 4 5 6 7 8 36")) << issue.toStdString();
+    EXPECT_TRUE(issue.split('\n').contains("1 2 3 4 5 6 7 8 36 12.50 450.00")) << issue.toStdString();
     const auto staged = db_first("SELECT * FROM " + ensure_private_staging("bill"));
     ASSERT_TRUE(staged.has_value());
     EXPECT_EQ(staged->text("doc_name"), "Stiching Work Order & Challan");
@@ -226,7 +228,7 @@ TEST_F(StageChallans, IssueChallanAndReceiveConfirmationOfStitching)
     const QString receive = challan();
     EXPECT_TRUE(receive.contains("Stiching Receive Confirmation")) << receive.toStdString();
     EXPECT_TRUE(receive.contains(QString("No: %1").arg(receive1))) << receive.toStdString();
-    EXPECT_FALSE(receive.split('\n').contains("1 2 3 4 5 6 7 8 36")) << "only the second record is staged";
+    EXPECT_FALSE(receive.contains("1 2 3 4 5 6 7 8 36")) << "only the second record is staged";
     EXPECT_EQ(first_text("SELECT doc_name FROM " + ensure_private_staging("bill")), "Stiching Receive Confirmation ") << "trailing blank kept";
 
     // No to the question: nothing is staged or printed.

@@ -97,7 +97,7 @@ TEST_F(StageOrderLines, StagesEveryLineInIdOrderWithTheBlocksOfEachFamilyMember)
     const Case cases[] = {
         {"grey_po", "grey_po_det", true, true},     {"trim_po", "TRIM_PO_DET", true, true},
         {"dye_po", " Dye_Po_Det ", true, true},     {"print_po", "print_po_DET", true, true},
-        {"grey_iss", "grey_iss_det", false, true},  {"trim_iss", "trim_iss_DET", false, true},
+        {"grey_iss", "grey_iss_det", true, true},   {"trim_iss", "trim_iss_DET", true, true},
         {"grey_rec", "grey_rec_DET", false, false}, {"cut_iss", "cut_iss_det", false, false},
     };
     for (const Case& c : cases) {
@@ -240,10 +240,11 @@ TEST_F(StageOrderLines, TwoWorkstationsStagingAtOnceKeepTheirOwnLines)
     EXPECT_EQ(theirs[1], (QStringList{"2", "Cotton Twill"}));
 }
 
-TEST(OrderLineTables, OnlyTheFourOrderLineTablesCarryTheOrderedQuantity)
+TEST(OrderLineTables, OnlyOrdersAndIssueChallansCarryTheOrderedOrSentQuantity)
 {
-    for (const char* yes : {"grey_po_det", "TRIM_PO_DET", " dye_po_Det ", "Print_PO_det"})
+    for (const char* yes : {"grey_po_det", "TRIM_PO_DET", " dye_po_Det ", "Print_PO_det", "grey_iss_det", " TRIM_iss_det"})
         EXPECT_TRUE(is_order_line_table(yes)) << yes;
-    for (const char* no : {"grey_iss_det", "trim_iss_det", "grey_rec_det", "cut_iss_det", "grey_po_master", ""})
+    for (const char* no : {"grey_rec_det", "trim_rec_det", "cut_iss_det", "emb_iss_det", "grey_open_det", "grey_po_master",
+                           "grey_iss_master", ""})
         EXPECT_FALSE(is_order_line_table(no)) << no;
 }

@@ -15,9 +15,9 @@ int insert_stage_row(const QString& table, const QString& job_card, int party_id
 {
     return static_cast<int>(db_insert("INSERT INTO " + table_name(table) +
                                           " (sku, track_code, date, challan_no, party_id, mode, xs, s, m, l, xl, "
-                                          "xxl, xxxl, fs, tot_pc, rate, remark) "
+                                          "xxl, xxxl, fs, tot_pc, rate, amt, remark) "
                                           "VALUES (?, ?, '06/04/2017', ?, ?, 'R', 1, 2, 3.5, 0, 0, 0, 0, 4, 10.5, "
-                                          "2.25, 'not staged')",
+                                          "2.25, 23.625, 'not staged')",
                                       {sku, job_card, challan_no, party_id}));
 }
 
@@ -45,11 +45,11 @@ TEST_F(RecordStager, StagesTheRecordAsStoredWithItsBlocks)
     const int id = insert_stage_row("stich", "JC1", worker, "", "CH-9");
     ASSERT_EQ(id, 57);
     EXPECT_TRUE(stage_record_sizes(g_company_code, id, "stich"));
-    EXPECT_EQ(staged({"tran_no, tran_date, sku, track_code, xs, s, m, l, xl, xxl, xxxl, fs, rate, qty, remark, "
+    EXPECT_EQ(staged({"tran_no, tran_date, sku, track_code, xs, s, m, l, xl, xxl, xxxl, fs, rate, qty, amt, remark, "
                      "comp_name, comp_city, name, add1, gstin, description, hsn, eancode, doc_name"}),
               (std::vector<QStringList>{{"57", "06/04/2017", "", "JC1", "1.0000", "2.0000", "3.5000", "0.0000",
-                                         "0.0000", "0.0000", "0.0000", "4.0000", "2.2500", "10.5000", "",
-                                         "Kelmora Knits", "Tiruppur", "RAVI TAILORS", "7 Loom Street", "33ABC",
+                                         "0.0000", "0.0000", "0.0000", "4.0000", "2.2500", "10.5000", "23.6250",
+                                         "", "Kelmora Knits", "Tiruppur", "RAVI TAILORS", "7 Loom Street", "33ABC",
                                          "Round neck tee", "6109", "8901", ""}}));
 }
 
