@@ -8,7 +8,7 @@ bool stage_record_sizes(const QString& company_code, qlonglong record_id, const 
 {
     const QString bill = ensure_private_staging("bill");
     const Rows records = db_select("SELECT id, date, sku, track_code, xs, s, m, l, xl, xxl, xxxl, fs, rate, "
-                                   "tot_pc, party_id FROM " +
+                                   "tot_pc, amt, party_id FROM " +
                                        table_name(stage_table) + " WHERE id = ?",
                                    {record_id});
     if (records.empty())

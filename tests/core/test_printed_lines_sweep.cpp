@@ -19,7 +19,6 @@
 #include "support/screen_table.h"
 #include "support/sweeps.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -42,10 +41,12 @@ struct PrintCase {
     QString report;
     QString lines_table;
     QString sent_column;
-    // A stage row is typed into the stage screen (Issue where the stage
-    // issues, else Receive) and printed from its grid; a document is made by
-    // the screen's row of the document table.
+    // A stage row is typed into the stage screen (in the mode it opens on)
+    // for a worker, after the moves the stage needs before Show, and printed
+    // from its grid; a document is made by the screen's row of the document table.
     bool stage_row = false;
+    QString worker = {};
+    std::vector<Move> before_show = {};
 };
 
 void PrintTo(const PrintCase& c, std::ostream* os)
@@ -55,6 +56,9 @@ void PrintTo(const PrintCase& c, std::ostream* os)
 
 // The quantity every case types as what the line sends.
 const QString SENT = "7";
+// The stage workers of the company in use.
+const QString CUTTER = "Kongu Cutting Unit";
+const QString EMBROIDERER = "Sakthi Embroidery Works";
 
 const std::vector<PrintCase>& print_cases()
 {
@@ -76,13 +80,13 @@ const std::vector<PrintCase>& print_cases()
         {"mnuembspecial", "stkout", "emb_iss_det", "qty"},
         {"goods_iss", "stkout", "grey_iss_det", "qty"},
         // The stages: the row's pieces.
-        {"mnucutting", "job", "cutting", "tot_pc", true},
-        {"mnustich", "job", "stich", "tot_pc", true},
-        {"mnu_qual", "job", "checking", "tot_pc", true},
-        {"mnupress", "job", "press", "tot_pc", true},
-        {"mnufinalpack", "job", "packing", "tot_pc", true},
-        {"mnujobiss", "job", "job", "tot_pc", true},
-        {"mnuebrec", "job", "EMBROIDERY", "tot_pc", true},
+        {"mnucutting", "job", "cutting", "tot_pc", true, CUTTER},
+        {"mnustich", "job", "stich", "tot_pc", true, SUPPLIER},
+        {"mnu_qual", "job", "checking", "tot_pc", true, SUPPLIER},
+        {"mnupress", "job", "press", "tot_pc", true, SUPPLIER},
+        {"mnufinalpack", "job", "packing", "tot_pc", true, SUPPLIER},
+        {"mnujobiss", "job", "job", "tot_pc", true, SUPPLIER, {choose("cmb_job_type", "EMBROIDERY WORK")}},
+        {"mnuebrec", "job", "EMBROIDERY", "tot_pc", true, EMBROIDERER},
     };
     return cases;
 }
@@ -188,9 +192,10 @@ protected:
         return nullptr;
     }
 
-    // The document made and printed; the line's stored quantity, nullopt
-    // (with the failure told) when no document was stored or printed.
-    std::optional<Decimal> make_and_print(Screen* s)
+    // The document made and printed; what its lines store as sent, in line
+    // order (the line made last), nullopt (with the failure told) when no
+    // document was stored or printed.
+    std::optional<std::vector<Decimal>> make_and_print(Screen* s)
     {
         const PrintCase& c = GetParam();
         if (c.stage_row)
@@ -210,39 +215,33 @@ protected:
             return std::nullopt;
         }
         press_by_key(print);
-        const Rows lines = db_select("SELECT " + c.sent_column + " FROM " + c.lines_table +
-                                     " WHERE tran_no = ? ORDER BY id", {saved.number});
-        if (lines.size() != 1) {
-            ADD_FAILURE() << "document " << saved.number << " stored " << lines.size() << " lines";
-            return std::nullopt;
-        }
-        return lines.front().decimal(0);
+        std::vector<Decimal> sent;
+        for (const Row& r : db_select("SELECT " + c.sent_column + " FROM " + c.lines_table +
+                                          " WHERE tran_no = ? ORDER BY id",
+                                      {saved.number}))
+            sent.push_back(r.decimal(0));
+        return sent;
     }
 
     // A stage row typed into the stage screen (its pieces: SENT of size M)
     // and printed with P on its row of the grid, the question answered Yes.
-    std::optional<Decimal> stage_row_printed(Screen* s)
+    std::optional<std::vector<Decimal>> stage_row_printed(Screen* s)
     {
         const PrintCase& c = GetParam();
-        auto* modes = control<QComboBox>(s, "Combo2");
-        if (!modes) {
-            ADD_FAILURE() << "no mode list";
-            return std::nullopt;
-        }
-        const bool issue = modes->findText("Issue") >= 0;
-        const std::vector<Move> moves = {choose("cmb_Style", JOB), press("Command3"),
-                                         choose("Combo2", issue ? "Issue" : "Receive"), choose("Combo1", SUPPLIER),
-                                         type("s1_2", SENT), press("okk")};
+        const std::vector<Move> moves = std::vector<Move>{choose("cmb_Style", JOB), choose("Combo1", c.worker)} +
+                                        c.before_show +
+                                        std::vector<Move>{press("Command3"), type("s1_2", SENT), press("okk")};
         if (!make_moves(s, moves, dialogs))
             return std::nullopt;
-        const auto row = db_first("SELECT id, " + c.sent_column + " FROM " + table_name(c.lines_table) +
-                                  " ORDER BY id DESC LIMIT 1");
+        const auto row = db_first("SELECT id, mode, " + c.sent_column + " FROM " + table_name(c.lines_table) +
+                                  " WHERE mode IN ('I', 'R') ORDER BY id DESC LIMIT 1");
         if (!row) {
-            ADD_FAILURE() << "the Add stored no row in " << c.lines_table.toStdString() << "; said "
+            ADD_FAILURE() << "the Add stored no issue or receive in " << c.lines_table.toStdString() << "; said "
                           << said_since(dialogs, 0).join("; ").toStdString();
             return std::nullopt;
         }
-        auto* grid = control<Grid>(s, issue ? "g" : "G2");
+        // An issue row is in the issue grid, a receive row in the receive grid.
+        auto* grid = control<Grid>(s, row->text("mode") == "I" ? "g" : "g2");
         if (!grid) {
             ADD_FAILURE() << "no grid for the row";
             return std::nullopt;
@@ -252,13 +251,18 @@ protected:
             if (grid->id_at(r) == row->integer("id"))
                 at = r;
         if (at < 0) {
-            ADD_FAILURE() << "the row stored is not in the grid";
+            QStringList ids;
+            for (int r = 1; r < grid->rowCount(); ++r)
+                ids << QString::number(grid->id_at(r)) + ":" + grid->text(r, 1) + "/" + grid->text(r, 2);
+            ADD_FAILURE() << "row " << row->integer("id") << " (" << row->text("mode").toStdString()
+                          << ") is not in the grid: " << ids.join(", ").toStdString() << "; said "
+                          << said_since(dialogs, 0).join("; ").toStdString();
             return std::nullopt;
         }
         focus_on(grid);
         grid->setCurrentCell(at, 3);
         press_key(grid, Qt::Key_P);
-        return row->decimal(1);
+        return std::vector<Decimal>{row->decimal(c.sent_column)};
     }
 
     // The one page rendered since the capture began.
@@ -286,29 +290,31 @@ TEST_P(PrintedLinesSweep, EachLinePrintsWhatItSentAndQtyTimesRateIsTheAmount)
     ASSERT_NE(o, nullptr) << GetParam().opening << " is no opening of the program";
     Screen* s = open_afresh(*o);
     ASSERT_NE(s, nullptr) << GetParam().opening << " did not open";
-    const std::optional<Decimal> stored = make_and_print(s);
+    const std::optional<std::vector<Decimal>> stored = make_and_print(s);
     ASSERT_TRUE(stored.has_value());
-    EXPECT_EQ(*stored, *Decimal::from_text(SENT)) << "the line stores what the user typed";
+    ASSERT_FALSE(stored->empty());
+    EXPECT_EQ(stored->back(), *Decimal::from_text(SENT)) << "the line made stores what the user typed";
 
     const QString page = rendered_page();
     ASSERT_FALSE(page.isEmpty());
     QString failure;
     const std::vector<PrintedLine> lines = printed_lines(page, &failure);
     ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-    ASSERT_EQ(lines.size(), 1u) << "one line stored, one printed";
-    for (const PrintedLine& l : lines) {
-        SCOPED_TRACE(QString("%1 | %2 | %3").arg(l.qty, l.rate, l.amount).toStdString());
+    ASSERT_EQ(lines.size(), stored->size()) << "each line stored printed once";
+    EXPECT_EQ(lines.back().qty, SENT) << "the line made prints what it sent";
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const PrintedLine& l = lines[i];
+        SCOPED_TRACE(QString("line %1: %2 | %3 | %4").arg(i + 1).arg(l.qty, l.rate, l.amount).toStdString());
         const auto qty = printed_figure(l.qty);
         const auto rate = printed_figure(l.rate);
         const auto amount = printed_figure(l.amount);
         ASSERT_TRUE(qty && rate && amount) << "every figure printed";
-        EXPECT_EQ(l.qty, SENT) << "the printed Qty is what the line sent";
-        EXPECT_EQ(*qty, *stored);
+        EXPECT_EQ(*qty, (*stored)[i]) << "the printed Qty is what the line stores as sent";
         // To the paisa: the amount printed lies within half a paisa of Qty x Rate printed.
         const Decimal off = *qty * *rate - *amount;
         EXPECT_LT(off.is_negative() ? -off : off, *Decimal::from_text("0.005"))
             << "printed Qty x Rate = " << (*qty * *rate).text().toStdString();
-        EXPECT_EQ(amount->text(2), l.amount.remove(',')) << "an amount prints its two decimals";
+        EXPECT_EQ(amount->text(2), QString(l.amount).remove(QLatin1Char(','))) << "an amount prints its two decimals";
     }
 }
 

@@ -251,7 +251,7 @@ TEST_F(StageChallans, PressingPrintsWithoutATitleAndCheckingWithItsOwn)
     key_on_row(s->issues_grid, 1, Qt::Key_P);
     dialogs.verify();
     const QString pressed = challan();
-    EXPECT_TRUE(pressed.split('\n').contains("0 0 9 0 0 0 0 0 9")) << pressed.toStdString();
+    EXPECT_TRUE(pressed.split('\n').contains("0 0 9 0 0 0 0 0 9 0.00 0.00")) << pressed.toStdString();
     EXPECT_EQ(first_text("SELECT doc_name FROM " + ensure_private_staging("bill")), "");
 
     db_insert("INSERT INTO cut_iss_master (tran_no, tran_date) VALUES (1, '01/04/2017')");
