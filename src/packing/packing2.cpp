@@ -85,9 +85,17 @@ QWidget* packing2::build_entry_frame()
     range_pieces_label_ = figure("tot_qty");
 
     auto* orders = new QHBoxLayout;
-    orders->addWidget(make_label("Label7", "Order Qty"));
+    QLabel* ordered_caption = make_label("Label7", "Order Qty");
+    orders->addWidget(ordered_caption);
     add_ordered_boxes(orders);
     orders->addStretch(1);
+    // What the colour's order line has left to pack, each size under its order quantity.
+    auto* left = new QHBoxLayout;
+    QLabel* left_caption = make_label("lbl_left", "Left");
+    left_caption->setMinimumWidth(ordered_caption->sizeHint().width());
+    left->addWidget(left_caption);
+    add_left_boxes(left);
+    left->addStretch(1);
 
     QLineEdit* average = make_text_box("txt_avg", 20, 70);
     average_weight_ = &declare_number(average, NumberKind::Weight, "Avg Wt", "pack_det.avg_wt", add);
@@ -115,6 +123,7 @@ QWidget* packing2::build_entry_frame()
     sizes->addStretch(1);
     form.add_below(sizes);
     form.add_below(orders);
+    form.add_below(left);
 
     form.add("Avg Wt", average, 0, "Label13");
     form.add("Empty Ctn Wt", empty_weight_label_, 1, "Label14");

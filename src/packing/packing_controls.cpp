@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <algorithm>
 
 void colour_on_focus(QWidget* w)
 {
@@ -91,14 +92,26 @@ void offer_job_colours(Field* colour, const QString& job_card, const QString& bo
     colours->setEnabled(colours->count() > 0);
 }
 
-void show_ordered_quantities(const QList<QLabel*>& ordered, const QString& job_card, const ItemCombo* ship_to,
-                             const QString& po_no)
+void show_ordered_quantities(const QList<QLabel*>& ordered, const QList<QLabel*>& left, const QString& job_card,
+                             const ItemCombo* ship_to, const QString& po_no, const QString& colour)
 {
-    const auto sizes = ship_to->chosen_index() < 0 ? std::nullopt
-                                                   : ordered_quantities(job_card, ship_to->current_id(), po_no);
-    // Nothing of another order or party stays shown.
+    std::optional<SizePieces> sizes;
+    std::optional<SizePieces> to_pack;
+    if (ship_to->chosen_index() >= 0) {
+        if (colour.trimmed().isEmpty()) {
+            sizes = ordered_quantities(job_card, ship_to->current_id(), po_no);
+        } else {
+            // The figures the Add holds the line to.
+            const OrderLineOf line{job_card, colour, po_no, ship_to->current_id()};
+            sizes = ordered_by_order_line(line);
+            to_pack = left_of_order_line(OrderStage::Pack, line);
+        }
+    }
+    // Nothing of another order, party or colour stays shown.
     for (int i = 0; i < SizeRow::COUNT && i < ordered.size(); ++i)
         ordered[i]->setText(sizes ? (*sizes)[size_t(i)].text() : QString());
+    for (int i = 0; i < SizeRow::COUNT && i < left.size(); ++i)
+        left[i]->setText(to_pack ? std::max((*to_pack)[size_t(i)], Decimal()).text() : QString());
 }
 
 bool colour_ordered(const QString& job_card, const QString& colour, const QString& po_no)

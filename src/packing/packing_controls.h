@@ -50,8 +50,12 @@ void offer_job_colours(Field* colours, const QString& job_card, const QString& b
 // order that did not order them.
 bool colour_ordered(const QString& job_card, const QString& colour, const QString& po_no);
 
-// Shows the quantities ordered for the job card and the chosen ship-to party
-// under the buyer PO `po_no` in the size boxes `ordered` (one per size); the
-// boxes are empty when no party is chosen or that PO has no such despatch line.
-void show_ordered_quantities(const QList<QLabel*>& ordered, const QString& job_card, const ItemCombo* ship_to,
-                             const QString& po_no);
+// The Order Qty row, one figure per size, once a ship-to party is chosen.
+// With a colour, the order line a packed line is held to (the job card in
+// that colour under the buyer PO `po_no`): its pieces in `ordered`, and in
+// `left` what may still be packed of it (for that party; none below 0).
+// Without one, what the despatch instructions send the party under the PO,
+// and `left` empty. Every figure empty when no party is chosen, or without a
+// colour when that PO sends the party nothing.
+void show_ordered_quantities(const QList<QLabel*>& ordered, const QList<QLabel*>& left, const QString& job_card,
+                             const ItemCombo* ship_to, const QString& po_no, const QString& colour);

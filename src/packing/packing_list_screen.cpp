@@ -193,6 +193,14 @@ void PackingListScreen::add_ordered_boxes(QLayout* row)
     }
 }
 
+void PackingListScreen::add_left_boxes(QLayout* row)
+{
+    for (int i = 0; i < SizeRow::COUNT; ++i) {
+        left_labels_ << figure(QString("left_%1").arg(i));
+        row->addWidget(left_labels_.last());
+    }
+}
+
 EnterChain* PackingListScreen::connect_common_events()
 {
     picker_ = new JobCardPicker(job_card_->list(), style_->list(), this);
@@ -232,6 +240,8 @@ EnterChain* PackingListScreen::connect_common_events()
             run_guarded([this] { order_chosen(); });
     });
     connect(buyer_ref_->list(), &ItemCombo::picked, this, guarded([this] { order_chosen(); }));
+    // The colour chosen: its order line's pieces and what is left of them.
+    connect(colour_->list(), &ItemCombo::picked, this, guarded([this] { show_order_quantities(); }));
     DateBox* date = date_->widget<DateBox>();
     connect(date, &DateBox::date_picked, this, [this] { lines_grid_->setFocus(); });
     for (QWidget* w : std::initializer_list<QWidget*>{job_card_->box(), bill_to_->box(), lines_grid_})
@@ -338,7 +348,9 @@ void PackingListScreen::show_ship_to_dc()
 
 void PackingListScreen::show_order_quantities()
 {
-    show_ordered_quantities(ordered_labels_, picker_->job_card(), ship_to_->list(), buyer_ref_->text());
+    const QString colour = colour_->list()->chosen_index() >= 0 ? colour_->text() : QString();
+    show_ordered_quantities(ordered_labels_, left_labels_, picker_->job_card(), ship_to_->list(), buyer_ref_->text(),
+                            colour);
 }
 
 // The PO shown is the order chosen: its ordered pieces, and the job card's
@@ -347,10 +359,10 @@ void PackingListScreen::show_order_quantities()
 void PackingListScreen::order_chosen()
 {
     order_shown_ = buyer_ref_->text();
-    show_order_quantities();
     if (picker_->current_index() > 0)
         offer_job_colours(colour_, picker_->job_card(), bom_[picker_->current_index()].text("color"), {},
                           order_shown_);
+    show_order_quantities();
 }
 
 const Row& PackingListScreen::show_bom_weights(const QString& colour)
@@ -499,7 +511,7 @@ void PackingListScreen::clear_entry_frame()
     sizes_->clear();
     empty_carton_wt_ = Decimal();
     empty_weight_label_->clear();
-    for (QLabel* l : ordered_labels_)
+    for (QLabel* l : ordered_labels_ + left_labels_)
         l->clear();
     // Emptying the boxes above worked the weights out again: empty them last.
     clear_own_entry_boxes();
@@ -598,10 +610,10 @@ bool PackingListScreen::save()
 
 void PackingListScreen::show_entry_frame()
 {
-    show_order_quantities();
     if (picker_->current_index() > 0)  // the colours of the order chosen
         offer_job_colours(colour_, picker_->job_card(), bom_[picker_->current_index()].text("color"), {},
                           buyer_ref_->text());
+    show_order_quantities();
     style_frame->show();
     carton_from_->set_text(QString::number(next_carton_of_list(shown_number())));
     carton_from_->box()->setFocus();

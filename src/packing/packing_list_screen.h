@@ -43,6 +43,7 @@ public:
     // Line entry frame: what both screens' frames show
     QGroupBox* style_frame;
     QList<QLabel*> ordered_labels_;  // ord_0 .. ord_7, the ordered pieces XS .. FS
+    QList<QLabel*> left_labels_;     // left_0 .. left_7, what is left to pack of the colour's order line
     QLabel* empty_weight_label_;     // the job card's empty carton weight
     QPushButton* add_button;         // "&Add"
 
@@ -71,6 +72,8 @@ protected:
     void make_style_lists();
     // The ordered pieces per size, ord_0 .. ord_7, added to `row`.
     void add_ordered_boxes(QLayout* row);
+    // What is left to pack per size, left_0 .. left_7, added to `row`.
+    void add_left_boxes(QLayout* row);
     // The job card picker, the header's Enter chain (returned, for the
     // screen's own controls) and the events both screens handle alike.
     EnterChain* connect_common_events();

@@ -338,6 +338,11 @@ LineKeys keys_of(OrderStage stage, const OrderLineOf& line)
 
 } // namespace
 
+SizePieces ordered_by_order_line(const OrderLineOf& line)
+{
+    return ordered_pieces(keys_of(OrderStage::Pack, line));
+}
+
 SizePieces left_of_order_line(OrderStage stage, const OrderLineOf& line)
 {
     const LineKeys k = keys_of(stage, line);
@@ -346,6 +351,15 @@ SizePieces left_of_order_line(OrderStage stage, const OrderLineOf& line)
     SizePieces left;
     for (int s = 0; s < SIZE_COUNT; ++s)
         left[size_t(s)] = ordered[size_t(s)] - taken[size_t(s)];
+    // The ship-to party's limit, as beyond_order_line holds a line to it.
+    if (line.ship_id <= 0 || stage == OrderStage::Despatch)
+        return left;
+    const std::optional<SizePieces> sent = sent_to(k, line.ship_id);
+    if (!sent)
+        return left;
+    const SizePieces taken_there = taken_for_ship_to(stage, k, line.ship_id);
+    for (int s = 0; s < SIZE_COUNT; ++s)
+        left[size_t(s)] = std::min(left[size_t(s)], (*sent)[size_t(s)] - taken_there[size_t(s)]);
     return left;
 }
 

@@ -143,9 +143,16 @@ struct BeyondOrderLine {
     QString title;
 };
 
+// What the order line orders, size by size: the order lines of its job card
+// in its colour under its PO (an empty colour or PO: every one), added up.
+SizePieces ordered_by_order_line(const OrderLineOf& line);
+
 // What is left of the order line for the stage, size by size: what it
 // orders less what the stage's documents hold of it (below 0 where they hold
-// more). A screen shows it; beyond_order_line holds a new line to it.
+// more) and, for a line with a ship-to party the despatch instructions send
+// the job card to, no more than what they send there less what the stage's
+// documents for that party hold. A screen shows it; beyond_order_line holds a
+// new line to the same two limits.
 SizePieces left_of_order_line(OrderStage stage, const OrderLineOf& line);
 
 // Run in the transaction that stores the pieces, after they are stored, under

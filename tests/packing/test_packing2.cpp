@@ -29,6 +29,15 @@ QStringList ordered(packing2* s)
     return texts;
 }
 
+// What is left to pack XS .. FS, as the labels left_0 .. left_7 show them.
+QStringList left(packing2* s)
+{
+    QStringList texts;
+    for (int i = 0; i < SizeRow::COUNT; ++i)
+        texts << label(s, QString("left_%1").arg(i))->text();
+    return texts;
+}
+
 // The caption a user reads for a figure: the nearest shown label that ends
 // left of it on its line, or else the nearest one right above it.
 QString caption_of(const QWidget* figure)
@@ -616,29 +625,38 @@ TEST_F(PackingScreenTest, OrderQtyAndDcFollowThePartyAndOrderShown)
     EXPECT_EQ(list(s, "cmb_border")->currentText(), "PO-1");
     EXPECT_EQ(ordered(s), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
 
-    // Opening stored lists: each shows its own order's pieces.
+    // Opening stored lists: each shows the order line of its last line's
+    // colour (NAVY) under its own order, and what is left of it: list 4 packs
+    // 4 S of PO-1 for the North DC, which is sent no more than 10 XS, 20 S,
+    // 30 M, 40 L and 5 FS; list 5 packs 1 S of PO-2 for the head office.
     struct Case {
         const char* number;
         QStringList pieces;
+        QStringList left;
         const char* dc;
     };
-    const Case cases[] = {{"4", {"10", "20", "30", "40", "0", "0", "0", "5"}, "DC-N"},
-                          {"5", QStringList(8, "2"), "DC-H"},
-                          {"4", {"10", "20", "30", "40", "0", "0", "0", "5"}, "DC-N"}};
+    const QStringList po1_navy = {"11", "22", "33", "44", "5", "6", "7", "13"};
+    const QStringList left_of_4 = {"10", "16", "30", "40", "0", "0", "0", "5"};
+    const Case cases[] = {{"4", po1_navy, left_of_4, "DC-N"},
+                          {"5", QStringList(8, "2"), {"2", "1", "2", "2", "2", "2", "2", "2"}, "DC-H"},
+                          {"4", po1_navy, left_of_4, "DC-N"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
         focus_on(box(s, "tno"));
         retype(box(s, "tno"), c.number);
         focus_on(box(s, "inv_Date"));
         EXPECT_EQ(list(s, "cmb_border")->currentText(), c.number == QString("5") ? "PO-2" : "PO-1");
+        EXPECT_EQ(list(s, "cmb_color")->currentText(), "NAVY");
         EXPECT_EQ(ordered(s), c.pieces);
+        EXPECT_EQ(left(s), c.left);
         EXPECT_EQ(box(s, "dc_code")->text(), c.dc);
     }
 }
 
 // PO-1 sends the North DC JC10 in two despatch rows, and the head office
-// holds PO-1 in two rows too: the PO is offered once, and Order Qty shows the
-// order's pieces to the ship-to party over both rows, as the packing slip does.
+// holds PO-1 in two rows too: the PO is offered once, and before a colour is
+// chosen Order Qty shows the order's pieces to the ship-to party over both
+// rows, as the packing slip does.
 TEST_F(PackingScreenTest, OrderQtyAddsEveryDespatchRowOfTheOrderAndEachOrderIsOfferedOnce)
 {
     insert_despatch("JC10", north, " po-1", {140, 280, 270, 110, 0, 0, 0, 145});
@@ -653,9 +671,12 @@ TEST_F(PackingScreenTest, OrderQtyAddsEveryDespatchRowOfTheOrderAndEachOrderIsOf
     EXPECT_EQ(entries(list(s, "cmb_border")), (QStringList{"PO-1", "PO-2"})) << "each order once";
     choose(list(s, "cmb_border"), "PO-1");
     click(s->show_button);
-    choose(list(s, "cmb_color"), "NAVY");
     const QStringList both_rows = {"150", "300", "300", "150", "0", "0", "0", "150"};
-    EXPECT_EQ(ordered(s), both_rows);
+    EXPECT_EQ(ordered(s), both_rows) << "no colour chosen: what the order sends the party";
+    // A colour chosen: its order line of PO-1, as the Add holds a line to it.
+    choose(list(s, "cmb_color"), "NAVY");
+    const QStringList navy_line = {"11", "22", "33", "44", "5", "6", "7", "13"};
+    EXPECT_EQ(ordered(s), navy_line);
 
     // The list's slip shows the same Order Qty.
     focus_on(box(s, "inv_no"));
@@ -668,7 +689,7 @@ TEST_F(PackingScreenTest, OrderQtyAddsEveryDespatchRowOfTheOrderAndEachOrderIsOf
     retype(size_box(s, 0), "2");
     click(button(s, "okk"));
     ASSERT_EQ(count_rows("pack_det"), 1);
-    EXPECT_EQ(ordered(s), both_rows) << "the list stored, the same order shown";
+    EXPECT_EQ(ordered(s), navy_line) << "the list stored, the same order line shown";
     g_company_code = "KK";
     click(s->excel_button);
     pack_Excel* slip = screen_as<pack_Excel>("pack_Excel");
@@ -679,4 +700,91 @@ TEST_F(PackingScreenTest, OrderQtyAddsEveryDespatchRowOfTheOrderAndEachOrderIsOf
     for (int size = 0; size < 8; ++size)
         on_slip << control<Grid>(slip, "g")->text(R + 11, 5 + size);
     EXPECT_EQ(on_slip, both_rows);
+}
+
+// Job card JC40 is ordered in two colours under PO-7 (RED 300 M, NAVY 600 M);
+// the despatch instructions send the North DC 500 M of it and the head office
+// 400 M. With a colour chosen, the Order Qty row shows that colour's order
+// line and the Left row what may still be packed of it: the figures the Add
+// holds a line to, and names when it refuses one.
+TEST_F(PackingScreenTest, OrderQtyShowsTheChosenColoursOrderLineAndWhatIsLeftOfIt)
+{
+    insert_job_card("ST-40", "JC40", "RED", "0.25", "0.8", "A40");
+    insert_despatch("JC40", north, "PO-7", {0, 0, 500});
+    insert_despatch("JC40", zen, "PO-7", {0, 0, 400});
+    insert_record("po_master", {{"tran_no", 7}, {"party_no", "PO-7"}, {"party_date", "02/01/2027"}});
+    for (const auto& [colour, m] : {std::pair<QString, int>{"RED", 300}, {"NAVY", 600}})
+        insert_record("po_det", {{"tran_no", 7}, {"track_code", "JC40"}, {"sku", "ST-40"}, {"color", colour},
+                                 {"rate", "10"}, {"m", m}, {"tot_pc", m}, {"po_date", "02/01/2027"}});
+    const auto m_only = [](const QString& m) { return QStringList{"0", "0", m, "0", "0", "0", "0", "0"}; };
+    // One range of cartons, `m` pieces of M in each, added.
+    const auto add = [](packing2* s, const QString& first, const QString& last, const QString& m) {
+        focus_on(box(s, "txt_cn1"));
+        retype(box(s, "txt_cn1"), first);
+        focus_on(box(s, "txt_cn2"));
+        retype(box(s, "txt_cn2"), last);
+        focus_on(box(s, "txt_Carton_size"));
+        retype(box(s, "txt_Carton_size"), "60X40X40");
+        focus_on(size_box(s, 2));
+        retype(size_box(s, 2), m);
+        click(button(s, "okk"));
+    };
+
+    packing2* s = open_packing();
+    ASSERT_NE(s, nullptr);
+    choose(list(s, "cmb_job"), "JC40");
+    focus_on(list(s, "Combo1"));
+    choose(list(s, "Combo1"), "ZEN RETAIL ( Head Office ) ");
+    choose(list(s, "shp_cmb"), "ZEN RETAIL ( North DC ) ");
+    focus_on(list(s, "cmb_border"));
+    choose(list(s, "cmb_border"), "PO-7");
+    focus_on(box(s, "inv_no"));
+    retype(box(s, "inv_no"), "41");
+    click(s->show_button);
+    ASSERT_TRUE(s->style_frame->isVisible());
+    EXPECT_EQ(caption_of(label(s, "left_0")), "Left");
+    // No colour yet: what the order sends the North DC, both colours.
+    EXPECT_EQ(ordered(s), m_only("500"));
+    EXPECT_EQ(left(s), QStringList(8, ""));
+
+    choose(list(s, "cmb_color"), "RED");
+    EXPECT_EQ(ordered(s), m_only("300"));
+    EXPECT_EQ(left(s), m_only("300"));
+    add(s, "1", "2", "30");
+    ASSERT_EQ(count_rows("pack_det"), 1);
+    EXPECT_EQ(list(s, "cmb_color")->currentText(), "RED");
+    EXPECT_EQ(ordered(s), m_only("300"));
+    EXPECT_EQ(left(s), m_only("240"));
+    // One more than is left is refused, naming the figures the row shows.
+    dialogs.expect_message("Balance Limit Crossed",
+                           "Size M of Job Card JC40 Color RED in Order PO-7: 300 ordered, 60 packed, 240 left. "
+                           "241 cannot be packed. Nothing is saved.",
+                           Icon::Information);
+    add(s, "3", "3", "241");
+    dialogs.verify();
+    EXPECT_EQ(left(s), m_only("240"));
+
+    // NAVY orders 600, but the North DC is sent 500 in all, 60 of them packed in RED.
+    choose(list(s, "cmb_color"), "NAVY");
+    EXPECT_EQ(ordered(s), m_only("600"));
+    EXPECT_EQ(left(s), m_only("440"));
+    dialogs.expect_message("Balance Limit Crossed",
+                           "Size M of Job Card JC40 in Order PO-7 for Ship To ZEN RETAIL ( North DC ): 500 to despatch "
+                           "there, 60 packed, 440 left. 441 NAVY cannot be packed. Nothing is saved.",
+                           Icon::Information);
+    add(s, "3", "3", "441");
+    dialogs.verify();
+    add(s, "3", "3", "440");
+    ASSERT_EQ(count_rows("pack_det"), 2);
+    EXPECT_EQ(ordered(s), m_only("600"));
+    EXPECT_EQ(left(s), m_only("0"));
+
+    // The list saved and opened again shows its last line's colour and what is left of it.
+    click(s->save_button);
+    focus_on(box(s, "tno"));
+    retype(box(s, "tno"), "1");
+    focus_on(box(s, "inv_Date"));
+    EXPECT_EQ(list(s, "cmb_color")->currentText(), "NAVY");
+    EXPECT_EQ(ordered(s), m_only("600"));
+    EXPECT_EQ(left(s), m_only("0"));
 }
