@@ -1,6 +1,7 @@
 #include "screens/all_screens.h"
 
 #include "core/app/mainframe.h"
+#include "core/print/report_preview.h"
 
 #include "admin/admin_screens.h"
 #include "billing/billing_screens.h"
@@ -28,6 +29,7 @@ void register_all_screens()
     install_default_choices(default_choice_rows());
     install_carry_overs(carry_over_rows());
     register_start_screen(open_start_screen);
+    register_main_window_shown(prepare_report_engine);
     register_column_kinds();
     register_order_family();
     register_masters_screens();

@@ -7,7 +7,10 @@
 // columns through the MariaDB client library (mysql_use_result and
 // mysql_fetch_row: nothing stored, no value converted), or, for a print, the
 // time of the print's own statements alone. One case types into a master
-// list of 80,000 entries and times each key (bench_typing.h).
+// list of 80,000 entries and times each key (bench_typing.h). Two cases run
+// each run in a fresh process of this program (its own option --fresh): the
+// login window from the process's start until painted, and the first print of
+// a run beside the next one in the same process.
 //
 //   garment-bench --database NAME --reports DIR [--host H] [--port P] [--user U] [--runs N]
 //                 [--out DIR]   (keeps the prints there)
@@ -30,6 +33,7 @@
 // instead of tuning itself as the program does (tune_process), to measure what
 // the tuning is worth.
 #include "core/app/globals.h"
+#include "core/app/frm_main.h"
 #include "core/app/mainframe.h"
 #include "core/data/paths.h"
 #include "core/app/screen_host.h"
@@ -37,11 +41,15 @@
 #include "core/data/db.h"
 #include "core/data/identifier.h"
 #include "core/kit/dialogs.h"
+#include "core/kit/master_names.h"
 #include "core/print/excel.h"
 #include "core/print/report.h"
+#include "core/print/report_preview.h"
+#include "core/kit/first_paint.h"
 #include "screens/all_screens.h"
 #include "tools/bench_cases.h"
 #include "tools/bench_floor.h"
+#include "tools/bench_preview.h"
 #include "tools/bench_typing.h"
 #include "tools/bench_user.h"
 #include "tools/bench_verdict.h"
@@ -49,17 +57,28 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 using namespace bench;
 
 namespace {
+
+// The login window, from the start of the program's process until it is on
+// screen, may take this long.
+constexpr double LOGIN_WINDOW_MS = 300;
+// What a user spends on the main window before the first print (choosing the
+// menu command, typing the number) at the least.
+constexpr int FRESH_USER_MOMENT_MS = 2000;
 
 // Answers every dialog as a user who goes on: OK, Yes, the default text; no file.
 class GoOnDialogs : public DialogBackend {
@@ -128,6 +147,8 @@ void use_database(const QString& name)
     close_all_screens();
     db_exec("USE " + quoted_identifier(name));
     refresh_table_names();
+    // The names held for the lists are the other database's.
+    forget_master_names();
 }
 
 // The events a step caused are done, paints included, and the window system
@@ -234,6 +255,11 @@ void run_once(const BenchCase& c, Result& r)
             for (int i = 1; i < replays; ++i)
                 least = std::min(least, tally.replay_plainly());
             r.figures.floor.push_back(least);
+            if (!fetched.empty()) {
+                r.figures.read = 0;
+                for (const Fetched& f : fetched)
+                    r.figures.read += f.rows;
+            }
             break;
         }
         case Floor::OwnStatements:
@@ -301,6 +327,146 @@ QString resident_memory()
     return parts.join(", ");
 }
 
+// ---- a fresh process: what the user meets first in a run of the program
+
+// The child's side of a fresh case (--fresh): `login` shows the login window
+// and writes "shown" once it is painted; `print` opens the main window, waits
+// a user's moment there, then prints invoice `invoice` twice as
+// time_invoice_preview does, writing "first <ms> <rows>" and "next <ms> <rows>".
+int run_fresh(const QString& what, int invoice)
+{
+    if (what == "login") {
+        auto* login = new frm_main;
+        if (!login->load_companies())
+            return 1;
+        QEventLoop shown;
+        after_first_paint(login, [&shown] {
+            QGuiApplication::sync();
+            std::printf("shown\n");
+            std::fflush(stdout);
+            shown.quit();
+        });
+        login->showMaximized();
+        QTimer::singleShot(30000, &shown, &QEventLoop::quit);
+        shown.exec();
+        delete login;
+        return 0;
+    }
+    if (what == "print") {
+        g_company_code = db_value("SELECT code FROM company ORDER BY priority, id LIMIT 1").toString();
+        g_user_name = "ADMIN";
+        register_all_screens();
+        mainframe::open();
+        QTest::qWait(FRESH_USER_MOMENT_MS);
+        for (const char* which : {"first", "next"}) {
+            int rows = 0;
+            const double ms = time_invoice_preview(invoice, &rows);
+            std::printf("%s %.3f %d\n", which, ms, rows);
+            std::fflush(stdout);
+        }
+        close_all_screens();
+        delete mainframe::instance();
+        return 0;
+    }
+    std::fprintf(stderr, "Unknown --fresh %s\n", qPrintable(what));
+    return 2;
+}
+
+// The parent's side: runs this program again with `args` and returns each
+// line it writes, with the ms from the start of the process to the line.
+std::vector<std::pair<double, QStringList>> fresh_process(const QStringList& args)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer clock;
+    clock.start();
+    child.start(QCoreApplication::applicationFilePath(), args);
+    std::vector<std::pair<double, QStringList>> lines;
+    const auto take_lines = [&] {
+        while (child.canReadLine())
+            lines.emplace_back(clock.nsecsElapsed() / 1e6,
+                               QString::fromUtf8(child.readLine()).simplified().split(' ', Qt::SkipEmptyParts));
+    };
+    while (child.state() != QProcess::NotRunning && clock.elapsed() < 120000) {
+        child.waitForReadyRead(1000);
+        take_lines();
+    }
+    if (child.state() != QProcess::NotRunning) {
+        child.kill();
+        child.waitForFinished();
+        throw BenchError("The fresh process " + args.join(' ') + " did not end within two minutes");
+    }
+    take_lines();
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        throw BenchError(QString("The fresh process %1 ended with status %2").arg(args.join(' ')).arg(child.exitCode()));
+    return lines;
+}
+
+const QStringList* find_line(const std::vector<std::pair<double, QStringList>>& lines, const QString& word,
+                             double* at_ms = nullptr)
+{
+    for (const auto& [ms, words] : lines)
+        if (!words.isEmpty() && words.front() == word) {
+            if (at_ms)
+                *at_ms = ms;
+            return &words;
+        }
+    throw BenchError("The fresh process wrote no line \"" + word + "\"");
+}
+
+// The login window from the start of the program's process, and the first
+// print of a run beside the next one: each run in a fresh process of its own
+// (`child` the options that reach the same database).
+void add_fresh_cases(std::vector<BenchCase>& cases, const QStringList& child, const BenchSubjects& s)
+{
+    {
+        BenchCase c;
+        c.screen = "Login window, fresh process";
+        c.content = "process start to the window painted";
+        c.limit_ms = LOGIN_WINDOW_MS;
+        c.floor = Floor::None;
+        c.setup = [] { return static_cast<Screen*>(nullptr); };
+        c.show = [child](Screen*) {
+            double ms = 0;
+            find_line(fresh_process(child + QStringList{"--fresh", "login"}), "shown", &ms);
+            Shown shown{[] { return 1; }};
+            shown.waited_ms = [ms] { return ms; };
+            return shown;
+        };
+        cases.push_back(c);
+    }
+    {
+        auto next_ms = std::make_shared<std::vector<double>>();
+        BenchCase c;
+        c.screen = "First print of a run";
+        c.content = QString("invoice %1: Print key to page 1, fresh process").arg(s.big_invoice);
+        // The bound of every later print of the invoice (add_preview_cases).
+        c.limit_ms = 500;
+        c.floor = Floor::None;
+        c.setup = [] { return static_cast<Screen*>(nullptr); };
+        c.show = [child, next_ms, n = s.big_invoice](Screen*) {
+            const auto lines = fresh_process(child + QStringList{"--fresh", "print", "--invoice", QString::number(n)});
+            const QStringList& first = *find_line(lines, "first");
+            const QStringList& next = *find_line(lines, "next");
+            if (first.size() < 3 || next.size() < 3)
+                throw BenchError("The fresh process wrote no time of its prints");
+            next_ms->push_back(next[1].toDouble());
+            const double ms = first[1].toDouble();
+            const int rows = first[2].toInt();
+            Shown shown{[rows] { return rows; }};
+            shown.waited_ms = [ms] { return ms; };
+            return shown;
+        };
+        c.note = [next_ms, s = c.content] {
+            return QString("the next print in the same process: median %1 ms (the first after the main window "
+                           "had been on screen %2 ms)")
+                .arg(spread_of(*next_ms).median, 0, 'f', 1)
+                .arg(FRESH_USER_MOMENT_MS);
+        };
+        cases.push_back(c);
+    }
+}
+
 // Qt's notes on what the offscreen platform cannot do would bury the table.
 void quiet_messages(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
@@ -313,8 +479,9 @@ int run_bench(const QStringList& args)
     QString host = "127.0.0.1", database, reports, out, only, doubled_database;
     ConnectionSettings settings;
     settings.password = qEnvironmentVariable("GERP_DB_PASSWORD");
-    int runs = 5;
+    int runs = 5, invoice = 0;
     bool smoke = false, statements = false;
+    QString fresh;
     for (int i = 1; i < args.size(); ++i) {
         const QString& key = args[i];
         if (key == "--smoke" || key == "--statements") {
@@ -344,6 +511,10 @@ int run_bench(const QStringList& args)
             out = value;
         else if (key == "--runs")
             runs = std::max(1, value.toInt());
+        else if (key == "--fresh")
+            fresh = value;
+        else if (key == "--invoice")
+            invoice = value.toInt();
         else {
             std::fprintf(stderr, "Unknown option %s\n", qPrintable(key));
             return 2;
@@ -381,6 +552,19 @@ int run_bench(const QStringList& args)
     GoOnDialogs dialogs;
     set_dialog_backend(&dialogs);
 
+    if (!fresh.isEmpty()) {
+        try {
+            open_connection(host, database, settings);
+            const int status = run_fresh(fresh, invoice);
+            set_dialog_backend(nullptr);
+            return status;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "garment-bench --fresh %s: %s\n", qPrintable(fresh), e.what());
+            set_dialog_backend(nullptr);
+            return 1;
+        }
+    }
+
     std::vector<BenchCase> cases, doubled;
     BenchSubjects subjects;
     try {
@@ -396,10 +580,17 @@ int run_bench(const QStringList& args)
         g_company_code = db_value("SELECT code FROM company ORDER BY priority, id LIMIT 1").toString();
         g_user_name = "ADMIN";
         register_all_screens();
-        mainframe::open();
+        // The main window on screen, and what it readies once shown done,
+        // before the first case is timed.
+        QTest::qWaitForWindowExposed(mainframe::open(), 5000);
+        for (int i = 0; i < 100 && !report_engine_prepared(); ++i)
+            QTest::qWait(50);
         cases = bench_cases(subjects);
-        // After the cases of both years: it runs on the year alone.
+        // After the cases of both years: they run on the year alone.
         add_typing_case(cases);
+        QStringList child{"--host", host, "--port", settings.port, "--user", settings.user, "--database", database,
+                          "--reports", reports};
+        add_fresh_cases(cases, child, subjects);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "garment-bench: %s\n", e.what());
         return 1;

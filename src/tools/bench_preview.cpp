@@ -1,6 +1,7 @@
 #include "tools/bench_preview.h"
 
 #include "core/app/screen.h"
+#include "core/app/screen_host.h"
 #include "core/data/db.h"
 #include "core/kit/dialogs.h"
 #include "core/print/report.h"
@@ -199,4 +200,14 @@ void add_preview_cases(std::vector<BenchCase>& cases, const BenchSubjects& s)
         };
         cases.push_back(c);
     }
+}
+
+double time_invoice_preview(int number, int* rows)
+{
+    Screen* screen = run_menu("mnuinv");
+    load_number(screen, QString::number(number));
+    const double ms = print_into_preview(control_as<QAbstractButton>(screen, "Command4"), [](QDialog*) {});
+    *rows = db_value("SELECT COUNT(*) FROM bill").toInt();
+    close_all_screens();
+    return ms;
 }

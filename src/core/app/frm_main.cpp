@@ -4,6 +4,7 @@
 
 #include "core/data/db.h"
 #include "core/kit/enter_chain.h"
+#include "core/kit/first_paint.h"
 #include "core/kit/dialogs.h"
 #include "core/app/globals.h"
 #include "core/app/mainframe.h"
@@ -127,7 +128,9 @@ frm_main::frm_main()
     });
     connect(ok_button, &QPushButton::clicked, this, guarded([this] { do_login(); }));
     connect(exit_button, &QPushButton::clicked, this, [] { quit_program(0); });
-    dummy_password_hash();  // made now, so that no login attempt pays for it
+    // Made once the window is on screen, so that no login attempt pays for it
+    // and the window does not wait for it.
+    after_first_paint(this, [] { dummy_password_hash(); });
 }
 
 bool frm_main::load_companies()

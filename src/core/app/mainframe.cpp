@@ -3,6 +3,7 @@
 #include "core/app/globals.h"
 #include "core/app/menu_table.h"
 #include "core/app/screen_host.h"
+#include "core/kit/first_paint.h"
 #include "core/kit/form_builder.h"
 
 #include <QAction>
@@ -130,11 +131,29 @@ void mainframe::build_menu()
     }
 }
 
+namespace {
+std::function<void(const QString&)>& start_screen()
+{
+    static std::function<void(const QString&)> open;
+    return open;
+}
+
+std::function<void()>& main_window_shown()
+{
+    static std::function<void()> ready;
+    return ready;
+}
+} // namespace
+
 mainframe* mainframe::open()
 {
     if (!the_mainframe) {
         the_mainframe = new mainframe;
         the_mainframe->setAttribute(Qt::WA_DeleteOnClose);
+        after_first_paint(the_mainframe, [] {
+            if (main_window_shown())
+                main_window_shown()();
+        });
     }
     the_mainframe->showMaximized();
     the_mainframe->load();
@@ -146,13 +165,11 @@ mainframe* mainframe::instance()
     return the_mainframe;
 }
 
-namespace {
-std::function<void(const QString&)>& start_screen()
+
+void register_main_window_shown(std::function<void()> ready)
 {
-    static std::function<void(const QString&)> open;
-    return open;
+    main_window_shown() = std::move(ready);
 }
-} // namespace
 
 void register_start_screen(std::function<void(const QString& user)> open)
 {

@@ -9,6 +9,11 @@ class QMenu;
 // goes straight to its stage): registered at start-up; nothing without one.
 void register_start_screen(std::function<void(const QString& user)> open);
 
+// What the program readies once the main window is first on screen (work no
+// screen needs to open but the user's first steps would wait for): registered
+// at start-up; nothing without it.
+void register_main_window_shown(std::function<void()> ready);
+
 // The main window: the menu from which every screen is opened (menu_table.h).
 // Opened once, by the login; its close box ends the program like "Quit".
 class mainframe : public QMainWindow {

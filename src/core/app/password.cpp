@@ -2,6 +2,8 @@
 
 #include <sodium.h>
 
+#include <atomic>
+
 #include <stdexcept>
 
 namespace {
@@ -79,15 +81,25 @@ bool password_needs_rehash(const QString& stored)
     return crypto_pwhash_str_needs_rehash(stored.toLatin1().constData(), OPS_LIMIT, MEM_LIMIT) != 0;
 }
 
+namespace {
+std::atomic<bool> dummy_made{false};
+}
+
 const QString& dummy_password_hash()
 {
     static const QString dummy = [] {
+        dummy_made = true;
         init_sodium();
         unsigned char secret[32];
         randombytes_buf(secret, sizeof secret);
         return hash_text(QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(secret), sizeof secret).toHex()));
     }();
     return dummy;
+}
+
+bool dummy_password_hash_made()
+{
+    return dummy_made;
 }
 
 void set_password_verify_observer(std::function<void(const QString& hash)> observer)

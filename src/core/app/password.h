@@ -25,6 +25,8 @@ bool password_needs_rehash(const QString& stored);
 // current settings: a login whose name has no stored hash verifies the typed
 // password against it, so that it spends what a wrong password spends.
 const QString& dummy_password_hash();
+// Whether dummy_password_hash has been made in this process.
+bool dummy_password_hash_made();
 
 // Called with each stored hash a password is verified against (tests count
 // the work a login does); an empty one stops it.

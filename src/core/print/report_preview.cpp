@@ -5,6 +5,7 @@
 #include "core/print/pdf_text_layer.h"
 #include "core/print/report_page_view.h"
 #include "core/print/report_pages.h"
+#include "core/print/report_rows.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -19,6 +20,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSaveFile>
@@ -161,4 +163,47 @@ void ReportPreview::print()
     QPrintDialog dialog(printer_.get(), this);
     if (dialog.exec() == QDialog::Accepted)
         pages_->paint(printer_.get());
+}
+
+namespace {
+bool engine_prepared = false;
+}
+
+void prepare_report_engine()
+{
+    if (engine_prepared)
+        return;
+    engine_prepared = true;
+    // A page of what the prints set: plain and bold text at their sizes,
+    // figures, a bordered lines table with a header row, laid out and painted
+    // as the preview paints a page. The fonts, their glyphs and the layout
+    // engine are then loaded once, here, not on the user's first print.
+    QString rows;
+    for (int i = 1; i <= 3; ++i)
+        rows += QString("<tr><td>%1</td><td>Cotton Knit Fabric 180 GSM</td><td align=\"right\">1,234.50</td>"
+                        "<td align=\"right\">24.50</td><td align=\"right\">30,245.25</td></tr>")
+                    .arg(i);
+    const QString html =
+        "<html><head><style>body { font-size: 8pt; } table.lines { font-size: 7pt; }</style></head><body>"
+        "<table width=\"100%\"><tr><td align=\"center\"><font size=\"+2\"><b>Tax Invoice</b></font></td></tr>"
+        "<tr><td align=\"center\">GSTIN: <b>33AAAAA0000A1Z5</b> &nbsp; Invoice Date: 01/04/2026</td></tr></table>"
+        "<table class=\"lines\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\">"
+        "<thead><tr><th>S.No</th><th>Description</th><th>Qty</th><th>Rate</th><th>Amount</th></tr></thead>" +
+        rows + "</table><p><i>Rupees One Lakh Only</i></p></body></html>";
+    const ReportPages pages(html);
+    const QSize size(qRound(pages.paper_size().width() / 4), qRound(pages.paper_size().height() / 4));
+    QImage image(size, QImage::Format_RGB32);
+    const int per_metre = qRound(REPORT_LAYOUT_DPI / 0.0254);
+    image.setDotsPerMeterX(per_metre);
+    image.setDotsPerMeterY(per_metre);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(0.25, 0.25);
+    pages.paint_sheet(painter, 0);
+}
+
+bool report_engine_prepared()
+{
+    return engine_prepared;
 }

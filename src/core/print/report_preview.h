@@ -45,3 +45,10 @@ bool write_report_pdf(const ReportPages& pages, const QString& path, QString* er
 // The folder run_report writes its prints to instead of showing this preview
 // (set_report_output_folder); empty when it shows the preview.
 QString report_output_folder();
+
+// Loads once what a print first needs (the fonts and glyphs the prints set,
+// the layout engine), by laying out and painting a sample page; the program
+// calls it once its main window is on screen, so that the user's first print
+// takes no longer than the next.
+void prepare_report_engine();
+bool report_engine_prepared();
