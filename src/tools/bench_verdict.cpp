@@ -30,7 +30,9 @@ CaseVerdict judge_case(const CaseFigures& f)
         c.ratio = c.total.median / c.floor.median;
     c.held_to_ratio = f.rows >= RATIO_ROWS && !f.floor.empty();
     c.rows = f.rows;
-    if (f.rows <= 0)
+    // Rows shown from statements that read none are no data (a blank or
+    // total row, a list of another company's names).
+    if (f.rows <= 0 || f.read == 0)
         c.verdict = Verdict::NoContent;
     else if (c.total.median > f.limit_ms)
         c.verdict = Verdict::OverLimit;

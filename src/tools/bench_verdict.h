@@ -20,6 +20,9 @@ constexpr double RATIO_LIMIT = 2;
 struct CaseFigures {
     QString error;               // set when the case could not run
     int rows = 0;                // data rows shown (captions, blank and total rows left out)
+    // The rows the screen's own SELECT statements returned, as its floor
+    // streamed them again; -1 where no floor replays them.
+    qlonglong read = -1;
     std::vector<double> total;   // ms the user waited (open + show), per run
     std::vector<double> floor;   // ms of the floor, per run; empty when the case has none
     double limit_ms = 0;         // the bound of the median total
@@ -31,7 +34,7 @@ struct CaseFigures {
 enum class Verdict {
     Ok,
     CannotRun,   // the case stopped with an error
-    NoContent,   // it ran but showed no data row
+    NoContent,   // it ran but showed no data row, or its statements read none
     OverLimit,   // its median total is over its bound
     OverFloor,   // a fill of RATIO_ROWS or more took over RATIO_LIMIT times its floor
     Grows,       // a screen of one document took, or read, more at twice the year (judge_flat)

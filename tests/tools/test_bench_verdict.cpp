@@ -39,6 +39,12 @@ CaseFigures repeated(CaseFigures f)
     return f;
 }
 
+CaseFigures read(CaseFigures f, qlonglong rows_read)
+{
+    f.read = rows_read;
+    return f;
+}
+
 CaseFigures showing(CaseFigures f, const QString& document)
 {
     f.document = document;
@@ -59,6 +65,10 @@ TEST(BenchVerdict, EachCaseIsJudgedOnItsMedianAgainstBoundAndFloor)
          Verdict::OverLimit},
         {"one slow first run does not decide", figures(12, {400, 60, 70}, {}, 150), Verdict::Ok},
         {"no data row", figures(0, {10, 10, 10}, {1, 1, 1}, 150), Verdict::NoContent},
+        {"rows shown by statements that read none", read(figures(5000, {300, 300, 300}, {1, 1, 1}, 1000), 0),
+         Verdict::NoContent},
+        {"rows shown by statements that read some", read(figures(12, {40, 40, 40}, {5, 5, 5}, 150), 12),
+         Verdict::Ok},
         {"large fill over twice its floor", figures(5000, {300, 310, 320}, {100, 100, 140}, 1000),
          Verdict::OverFloor},
         {"large fill at twice its floor", figures(1000, {200, 200, 200}, {100, 100, 100}, 1000), Verdict::Ok},
