@@ -7,6 +7,7 @@
 #include "shared_store/order_family.h"
 #include "procurement/order_quantities.h"
 
+#include <limits>
 #include <optional>
 
 namespace sample_year {
@@ -272,12 +273,14 @@ void fill_opening_and_issues(Year& y, const Say& say)
             // material came in, and after the material issued came in.
             int day = y.styles[size_t(st)].start_day + 14;
             std::optional<int> first_in;
-            for (const auto& [line, received] : y.received_on)
-                if (line.first == st) {
-                    first_in = std::min(first_in.value_or(received), received);
-                    if (line.second == bom)
-                        day = std::max(day, received + 1);
-                }
+            // The receipts of this job card's lines only: the map is ordered by job card first.
+            for (auto it = y.received_on.lower_bound({st, std::numeric_limits<int>::min()});
+                 it != y.received_on.end() && it->first.first == st; ++it) {
+                const int received = it->second;
+                first_in = std::min(first_in.value_or(received), received);
+                if (it->first.second == bom)
+                    day = std::max(day, received + 1);
+            }
             if (first_in)
                 day = std::max(day, *first_in + 1);
             lines.push_back({st, bom, day});
