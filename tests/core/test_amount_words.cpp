@@ -13,6 +13,11 @@ struct AmountCase {
     const char* words;
 };
 
+void PrintTo(const AmountCase& c, std::ostream* os)
+{
+    *os << c.amount;
+}
+
 class AmountInWords : public ::testing::TestWithParam<AmountCase> {};
 
 TEST_P(AmountInWords, WordsExactlyWithTheirBlanks)
@@ -81,6 +86,11 @@ struct NumberCase {
     int n;
     const char* words;
 };
+
+void PrintTo(const NumberCase& c, std::ostream* os)
+{
+    *os << c.n;
+}
 
 class NumberWords : public ::testing::TestWithParam<NumberCase> {};
 

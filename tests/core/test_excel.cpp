@@ -175,6 +175,11 @@ struct RefCase {
     const char* ref;
 };
 
+void PrintTo(const RefCase& c, std::ostream* os)
+{
+    *os << "row " << c.row << ", column " << c.column;
+}
+
 class CellRef : public ::testing::TestWithParam<RefCase> {};
 
 TEST_P(CellRef, LettersOfTheColumnThenTheRow)

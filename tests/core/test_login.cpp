@@ -61,6 +61,11 @@ struct LoginCase {
     bool accepted;
 };
 
+void PrintTo(const LoginCase& c, std::ostream* os)
+{
+    *os << "stored " << c.stored_name << " / " << c.stored_password << ", typed \"" << c.typed_name << "\" / \"" << c.typed_password << "\"" << (c.accepted ? ": accepted" : ": refused");
+}
+
 class LoginCases : public Login, public ::testing::WithParamInterface<LoginCase> {};
 
 TEST_P(LoginCases, NameAndPasswordComparedTrimmedAndUpperCased)

@@ -379,6 +379,11 @@ struct ShortcutCase {
     const char* title;
 };
 
+void PrintTo(const ShortcutCase& c, std::ostream* os)
+{
+    *os << "user " << c.user << (*c.stage ? std::string(", stage ") + c.stage : std::string(", no stage"));
+}
+
 class Shortcut : public Menu, public ::testing::WithParamInterface<ShortcutCase> {};
 
 TEST_P(Shortcut, ShopFloorUsersGetTheProductionScreenAtOnce)

@@ -25,6 +25,11 @@ struct ServerFileCase {
     const char* expected;
 };
 
+void PrintTo(const ServerFileCase& c, std::ostream* os)
+{
+    *os << "file \"" << c.content << "\"";
+}
+
 class ServerFile : public ::testing::TestWithParam<ServerFileCase> {};
 
 TEST_P(ServerFile, LastItemIsTheServer)
@@ -318,6 +323,11 @@ struct IniCase {
     const char* line;      // the password line as written in the file
     const char* password;  // what reaches the server
 };
+
+void PrintTo(const IniCase& c, std::ostream* os)
+{
+    *os << "line \"" << c.line << "\"";
+}
 
 class IniAsWritten : public Startup, public ::testing::WithParamInterface<IniCase> {
 protected:

@@ -401,6 +401,11 @@ struct TabCase {
     std::vector<const char*> order;  // from the first field on, as Tab walks it
 };
 
+void PrintTo(const TabCase& c, std::ostream* os)
+{
+    *os << c.menu << " (" << c.screen << ")";
+}
+
 class TabOrder : public ItemMaster, public ::testing::WithParamInterface<TabCase> {};
 
 QString focused_name()

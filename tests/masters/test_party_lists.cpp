@@ -108,6 +108,11 @@ struct SortCase {
     const char* order;  // names of the parties in the expected order
 };
 
+void PrintTo(const SortCase& c, std::ostream* os)
+{
+    *os << "sort by " << c.choice;
+}
+
 class PartyListSort : public PartyList, public ::testing::WithParamInterface<SortCase> {};
 
 TEST_P(PartyListSort, OrdersBothListsByTheChosenColumn)

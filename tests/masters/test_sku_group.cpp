@@ -24,6 +24,11 @@ struct NameCommand {
     const char* caption;
 };
 
+void PrintTo(const NameCommand& c, std::ostream* os)
+{
+    *os << c.menu << " (" << c.table << ", \"" << c.caption << "\")";
+}
+
 const NameCommand COMMANDS[] = {
     {"mnusupgrp", "sup_group", "Supplier Group"},
     {"mnucateg", "sku_group", "Sku Group Module"},

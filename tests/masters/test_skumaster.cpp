@@ -200,6 +200,11 @@ struct StopCase {
     int lists_loaded;  // categories, buyers, brands, colours: how many are filled
 };
 
+void PrintTo(const StopCase& c, std::ostream* os)
+{
+    *os << "no " << c.table << ": \"" << c.text << "\"";
+}
+
 class ListNotDefined : public StyleMaster, public ::testing::WithParamInterface<StopCase> {};
 
 TEST_P(ListNotDefined, StopsTheRefreshUntilTheMasterHasARow)
@@ -324,6 +329,11 @@ struct RefusedCase {
     bool duplicate;  // else blank
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* os)
+{
+    *os << "name \"" << c.name << "\", job card \"" << c.job_card << "\"" << (c.duplicate ? " (another style's)" : " (blank)");
+}
+
 class AddRefused : public StyleMaster, public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(AddRefused, NothingIsStoredAndTheBoxesKeepTheirText)
@@ -378,6 +388,11 @@ struct UnchosenCase {
     const char* caption;
     const char* column;    // where a style keeps it
 };
+
+void PrintTo(const UnchosenCase& c, std::ostream* os)
+{
+    *os << c.caption << " left unchosen";
+}
 
 class StyleListUnchosen : public StyleMaster, public ::testing::WithParamInterface<UnchosenCase> {};
 
@@ -652,6 +667,11 @@ struct SortCase {
     const char* choice;
     QList<int> order;  // the styles by their place of insertion, 1 to 4
 };
+
+void PrintTo(const SortCase& c, std::ostream* os)
+{
+    *os << "sort by " << c.choice;
+}
 
 class StyleSort : public StyleMaster, public ::testing::WithParamInterface<SortCase> {};
 

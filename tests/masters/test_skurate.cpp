@@ -280,6 +280,11 @@ struct GuardCase {
     int shown_side;  // the square picture shown; 0: none
 };
 
+void PrintTo(const GuardCase& c, std::ostream* os)
+{
+    *os << "colour " << c.colour << ", picture side " << c.shown_side;
+}
+
 class RatePicturePath : public PieceRates, public ::testing::WithParamInterface<GuardCase> {};
 
 TEST_P(RatePicturePath, ColourNameCannotLeaveTheFolder)

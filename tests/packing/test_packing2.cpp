@@ -411,6 +411,11 @@ struct RefusedSave {
     Icon icon;
 };
 
+void PrintTo(const RefusedSave& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class SaveRefusal : public PackingScreenTest, public ::testing::WithParamInterface<RefusedSave> {};
 
 // A refused Save leaves the stored list and the screen as they were: the
