@@ -65,6 +65,11 @@ void ReportPageView::update_scroll_range()
     bar->setSingleStep(std::max(1, viewport()->height() / 20));
 }
 
+int ReportPageView::pages_drawn() const
+{
+    return pages_.pages_painted();
+}
+
 const QImage& ReportPageView::page_image(int index)
 {
     seen_.erase(std::remove(seen_.begin(), seen_.end(), index), seen_.end());
@@ -92,7 +97,6 @@ const QImage& ReportPageView::page_image(int index)
         pages_.paint_sheet(painter, index);
     }
     image.setDevicePixelRatio(devicePixelRatioF());
-    ++pages_drawn_;
     return *drawn_.insert(index, image);
 }
 

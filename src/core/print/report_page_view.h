@@ -21,9 +21,9 @@ public:
     // is scrolled to its end.
     int current_page() const;
     void show_page(int index);
-    // The pages drawn so far (a page drawn again after the view's width
-    // changed counts again).
-    int pages_drawn() const { return pages_drawn_; }
+    // The pages of its print painted so far, in this view or elsewhere (a
+    // page drawn again after the view's width changed counts again).
+    int pages_drawn() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,6 +42,5 @@ private:
     // The pages drawn at the view's present width, the last few seen.
     QHash<int, QImage> drawn_;
     std::vector<int> seen_;
-    int pages_drawn_ = 0;
     int top_page_ = 0;
 };

@@ -675,6 +675,7 @@ struct ReportPages::GatheredText {
 
 void ReportPages::paint_page(QPainter& painter, int number, const QString& copy, GatheredText& gathered) const
 {
+    ++pages_painted_;
     const Page& page = pages_[size_t(number)];
     // In the margins: the copy, what a continuation page repeats of the
     // first and the page's number within its copy.

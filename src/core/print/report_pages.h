@@ -61,6 +61,9 @@ public:
     // device has the layout's resolution, so that what the page sets in
     // points comes out as on paper.
     void paint_sheet(class QPainter& painter, int index) const;
+    // The pages painted so far, by whatever painted them (a preview, a
+    // printer, a PDF): what a print costs is counted where it is spent.
+    int pages_painted() const { return pages_painted_; }
 
 private:
     struct Page {
@@ -83,6 +86,7 @@ private:
     // drawn again on the others (every copy's pages are laid out alike).
     struct GatheredText;
     void paint_page(class QPainter& painter, int number, const QString& copy, GatheredText& gathered) const;
+    mutable int pages_painted_ = 0;
     void paint_plain_rows(class QPainter& painter, int first, int end, double y, GatheredText& gathered) const;
 
     bool landscape_ = false;
