@@ -582,7 +582,7 @@ int run_bench(const QStringList& args)
         register_all_screens();
         // The main window on screen, and what it readies once shown done,
         // before the first case is timed.
-        QTest::qWaitForWindowExposed(mainframe::open(), 5000);
+        (void)QTest::qWaitForWindowExposed(mainframe::open(), 5000);
         for (int i = 0; i < 100 && !report_engine_prepared(); ++i)
             QTest::qWait(50);
         cases = bench_cases(subjects);
