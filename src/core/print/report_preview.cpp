@@ -175,8 +175,7 @@ void prepare_report_engine()
         return;
     engine_prepared = true;
     // A page of what the prints set: plain and bold text at their sizes,
-    // figures, a bordered lines table with a header row, laid out and painted
-    // as the preview paints a page. The fonts, their glyphs and the layout
+    // figures, a bordered lines table with a header row, in a preview. The fonts, their glyphs and the layout
     // engine are then loaded once, here, not on the user's first print.
     QString rows;
     for (int i = 1; i <= 3; ++i)
@@ -190,17 +189,10 @@ void prepare_report_engine()
         "<table class=\"lines\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\">"
         "<thead><tr><th>S.No</th><th>Description</th><th>Qty</th><th>Rate</th><th>Amount</th></tr></thead>" +
         rows + "</table><p><i>Rupees One Lakh Only</i></p></body></html>";
-    const ReportPages pages(html);
-    const QSize size(qRound(pages.paper_size().width() / 4), qRound(pages.paper_size().height() / 4));
-    QImage image(size, QImage::Format_RGB32);
-    const int per_metre = qRound(REPORT_LAYOUT_DPI / 0.0254);
-    image.setDotsPerMeterX(per_metre);
-    image.setDotsPerMeterY(per_metre);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    painter.scale(0.25, 0.25);
-    pages.paint_sheet(painter, 0);
+    // Made and painted off screen as the preview is: its window, its pages'
+    // view and page 1.
+    ReportPreview preview(html, "Tax Invoice");
+    preview.grab();
 }
 
 bool report_engine_prepared()
