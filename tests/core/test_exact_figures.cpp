@@ -1234,20 +1234,21 @@ const std::vector<Case>& cases()
          RATE,
          rate_road("print_po_det", "order", "JC1 Cotton Twill MTR 1 12345678901234.5678 12345678901234.57 20/01/2027",
                    "Total MTR 1 12345678901234.57", true)},
-        // An issue challan prints the line's BOM quantity: job card JC1 has no
-        // pieces ordered, so 0, while the amount is of the quantity issued.
+        // An issue challan prints the quantity issued (1), as its amount is of
+        // it; the bill of material's quantity (0: job card JC1 has no pieces
+        // ordered) is not on the challan.
         {"fabric misc issue, Rate",
          &ExactFigures::fabric_misc_issue,
          "rate",
          RATE,
-         rate_road("grey_iss_det", "order", "JC1 Cotton Twill MTR 0 12345678901234.5678 12345678901234.57 20/01/2027",
-                   "Total MTR 0 12345678901234.57", false)},
+         rate_road("grey_iss_det", "order", "JC1 Cotton Twill MTR 1 12345678901234.5678 12345678901234.57 20/01/2027",
+                   "Total MTR 1 12345678901234.57", false)},
         {"trims misc issue, Rate",
          &ExactFigures::trims_misc_issue,
          "rate",
          RATE,
-         rate_road("trim_iss_det", "order", "JC1 Button 4 Hole PCS 0 12345678901234.5678 12345678901234.57 20/01/2027",
-                   "Total PCS 0 12345678901234.57", false)},
+         rate_road("trim_iss_det", "order", "JC1 Button 4 Hole PCS 1 12345678901234.5678 12345678901234.57 20/01/2027",
+                   "Total PCS 1 12345678901234.57", false)},
         {"production rates, Cuting Rate",
          &ExactFigures::production_rates,
          "cut_rate",
