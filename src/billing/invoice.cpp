@@ -334,9 +334,10 @@ bool invoice::save_invoice_header()
 // invoice under the next number. An invoice comes into being with its lines
 // (the import, or Add): a header is stored only with them
 // (header_alone_refused), and never under a number this screen has not
-// opened. The next invoice keeps the date, the parties and the transport
-// (named in the carry-overs), stored only with its first line; nothing else
-// of the saved invoice stays.
+// opened. After an invoice this screen made (saved as new in this run) the
+// next one keeps the date, the parties and the transport (named in the
+// carry-overs), stored only with its first line; after an old invoice it
+// keeps nothing. Nothing else of the saved invoice stays.
 void invoice::save()
 {
     if (numbers_refused(save_button))
@@ -346,11 +347,20 @@ void invoice::save()
         return;
     if (!save_invoice_header())
         return;
-    start_next_invoice();
+    start_next_invoice(doc_.made(header->number()));
 }
 
-void invoice::start_next_invoice()
+void invoice::start_next_invoice(bool keep_carry_overs)
 {
+    if (keep_carry_overs) {
+        // Invoices are numbered in order of date: the next one is never dated
+        // before the last stored, whichever workstation stored it.
+        header->date->set_text(date_not_before(header->date->text(), last_invoice_date()));
+    } else {
+        header->clear_fields();
+        for (Field* f : {transport_, document_, transport_mode_})
+            f->clear();
+    }
     header->invoice_no->set_text(QString::number(doc_.propose()));
     lines_grid->clear_rows();
     lines_.clear();

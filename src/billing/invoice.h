@@ -54,7 +54,10 @@ private:
     std::optional<Columns> checked_header();
     bool save_invoice_header();
     void save();
-    void start_next_invoice();
+    // The next invoice, under the next number; with `keep_carry_overs` it
+    // keeps the values named in the carry-overs, else it starts as the screen
+    // opens.
+    void start_next_invoice(bool keep_carry_overs);
     // Another invoice opened: its header and lines, nothing of the entry
     // frame or the charges of the one shown before.
     void open_invoice_shown();

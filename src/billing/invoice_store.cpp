@@ -30,6 +30,12 @@ std::optional<Row> invoice_header(int number)
     return db_first("SELECT * FROM inv_master WHERE tran_no = ?", {number});
 }
 
+QString last_invoice_date()
+{
+    const std::optional<Row> last = db_first("SELECT tran_date FROM inv_master ORDER BY tran_no DESC, id DESC LIMIT 1");
+    return last ? last->text("tran_date") : QString();
+}
+
 QStringList invoice_orders(int number)
 {
     QStringList out;

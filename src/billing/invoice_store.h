@@ -17,6 +17,10 @@
 // The header of invoice `number`; nothing when there is none.
 std::optional<Row> invoice_header(int number);
 
+// The date of the invoice of the highest number, as stored; '' when there is
+// no invoice. Invoices are numbered in order of date.
+QString last_invoice_date();
+
 // The buyer POs of the lines of invoice `number` (trimmed, upper-cased, each
 // once, in the order of their first line); lines of no PO are left out.
 QStringList invoice_orders(int number);

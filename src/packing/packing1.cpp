@@ -321,15 +321,15 @@ bool packing1::store_list()
 }
 
 // The next list is blank but for the carry-overs (the parties, the PO and
-// the ASN), stored only with its first carton.
-void packing1::start_new_list()
+// the ASN) where kept, stored only with its first carton.
+void packing1::start_new_list(bool keep_carry_overs)
 {
     lay_out_grid({});
     buyer_ref_->box()->setEnabled(true);
     number_->clear();
     for (Field* f : {dc_code_, dc_name_})
         f->clear();
-    clear_list_fields(true);
+    clear_list_fields(keep_carry_overs);
     open_list();
     number_->box()->setFocus();
 }

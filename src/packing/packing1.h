@@ -48,7 +48,7 @@ private:
     void refresh_packing_grid() override;
     void lay_out_grid(const Rows& lines);
     bool store_list() override;
-    void start_new_list() override;
+    void start_new_list(bool keep_carry_overs) override;
     void add_line() override;
     void delete_line(int row) override;
     void print();

@@ -307,15 +307,15 @@ bool packing2::store_list()
 }
 
 // The next list is blank but for the carry-overs (the parties, the PO, the
-// ASN and the DC), stored only with its first line.
-void packing2::start_new_list()
+// ASN and the DC) where kept, stored only with its first line.
+void packing2::start_new_list(bool keep_carry_overs)
 {
     saved_party_id_ = 0;
     saved_ship_id_ = 0;
     fill_packing_grid(lines_grid_, {});
     lock_header(false);
     number_->clear();
-    clear_list_fields(true);
+    clear_list_fields(keep_carry_overs);
     list_cartons_ = 0;
     open_list();
     number_->box()->setFocus();

@@ -49,7 +49,7 @@ private:
     void refresh_packing_grid() override;
     void lock_header(bool locked);
     bool store_list() override;
-    void start_new_list() override;
+    void start_new_list(bool keep_carry_overs) override;
     void add_line() override;
     void delete_line(int row) override;
 

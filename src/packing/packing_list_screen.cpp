@@ -602,7 +602,7 @@ bool PackingListScreen::save()
 {
     if (!store_list())
         return false;
-    start_new_list();
+    start_new_list(doc_.made(saved_tran_no_));
     return true;
 }
 

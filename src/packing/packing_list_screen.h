@@ -87,7 +87,9 @@ protected:
     // Saves the header of the list on screen, which stays on screen under the
     // number it was saved as; false when a check refuses.
     virtual bool store_list() = 0;
-    virtual void start_new_list() = 0;
+    // The next list, blank; with `keep_carry_overs` it keeps the values named
+    // in the carry-overs.
+    virtual void start_new_list(bool keep_carry_overs) = 0;
 
     // The job card lists hold the placeholder only (the colour list too): the
     // whole lists are read when the user comes to the job card or style list.
@@ -163,7 +165,9 @@ protected:
     // Whether saving the header on screen under `number` moves a stored list
     // to another ship-to party or buyer PO (read before the save).
     bool moves_list(int number) const;
-    // Saves the header and starts a new list; a refused check changes nothing.
+    // Saves the header and starts a new list, which keeps the carry-overs
+    // only after a list this screen made (saved as new in this run); a
+    // refused check changes nothing.
     bool save();
     // The entry frame, the next carton number in the (first) carton box.
     void show_entry_frame();

@@ -262,13 +262,19 @@ void doc_master::new_document()
 // A new document starts from the opening values, whatever the last one
 // (saved, or opened for editing) left: no job card, buyer or inspection type
 // chosen, the document type and status at their defaults, today's date. Who
-// prepares and approves is kept: a run of documents has the same clerk and
-// approver (a register entry, not a numbered document). Its file is only
-// ever one chosen for it through Browse: never the file of a record saved or
-// edited before.
+// prepares and approves is kept after a new document saved here: a run of
+// documents has the same clerk and approver (a register entry, not a
+// numbered document); after a stored document opened for editing they start
+// empty. Its file is only ever one chosen for it through Browse: never the
+// file of a record saved or edited before.
 void doc_master::start_blank_document()
 {
     forget_chosen_file();
+    if (old_shown_) {
+        prepared_by_->clear();
+        approved_by_->clear();
+        old_shown_ = false;
+    }
     date_->set_text(today_text());
     for (Field* box : {remark_, doc_no_, approval_date_, job_card_, buyer_, inspection_})
         box->clear();
@@ -382,6 +388,7 @@ void doc_master::edit_document(int row)
         return;
     const Row& d = *record;
     edit_id_ = id;
+    old_shown_ = true;
     edit_group_ = {static_cast<int>(d.integer("grp_id")), d.text("grp_name"), d.text("group_code")};
     edit_file_name_ = d.text("doc_location");
     chosen_file_.clear();

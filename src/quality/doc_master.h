@@ -80,6 +80,9 @@ private:
     QString doc_type_;
     QVector<QString> group_codes_;  // by list position of stk_type; position 0 has none
     bool editing_ = false;
+    // A stored document was opened for editing since the last new one was
+    // saved: the next new document keeps nothing of it.
+    bool old_shown_ = false;
     int edit_id_ = 0;
     Group edit_group_;
     QString edit_file_name_;  // the edited record's stored name

@@ -121,8 +121,10 @@ TEST_F(InvoiceScreen, LeavingTheNumberLoadsTheHeaderAndAnUnknownNumberClearsIt)
 }
 
 // Save stores the header of the invoice shown, then the next invoice: the
-// next number, the date, parties and transport kept (the carry-overs), every
-// other box, the grid and the totals blank.
+// next number, every box, the grid and the totals as the screen opens.
+// Invoice 5 was stored before (by the import): it hands nothing on, saved
+// changed or unchanged; only an invoice this screen made keeps the date,
+// parties and transport (the carry-overs) for the next.
 TEST_F(InvoiceScreen, SaveWritesTheHeaderAndStartsTheNextInvoice)
 {
     insert_invoice_line(5, "JC1", "M", "10", "250", "5");
@@ -155,12 +157,21 @@ TEST_F(InvoiceScreen, SaveWritesTheHeaderAndStartsTheNextInvoice)
 
     EXPECT_EQ(box(s, "tno")->text(), "7") << "the next invoice";
     EXPECT_EQ(s->lines_grid->data_rows(), 0);
-    EXPECT_EQ(shown(s), (QStringList{"14/01/2027", "", "", "ACME (Head Office)", "ACME (Chennai DC)", "VRL Logistics",
-                                     "Direct", "Rail", "", "", "", ""}))
-        << "the date, parties and transport are kept; nothing else of invoice 5";
+    EXPECT_EQ(shown(s), (QStringList{today_text(), "", "", "", "", "", "", "", "", "", "", ""}))
+        << "nothing of invoice 5, an invoice this screen did not make";
+    for (const char* party : {"Combo1", "shp_cmb"})
+        EXPECT_EQ(list(s, party)->chosen_index(), -1) << party;
     for (QLineEdit* total : {box(s, "gamt"), box(s, "tgst"), box(s, "net"), box(s, "trans"), box(s, "pkg")})
         EXPECT_TRUE(total->text().isEmpty() || total->text() == ".00") << total->objectName().toStdString();
     EXPECT_EQ(count_rows("inv_master"), 2) << "nothing stored for the next invoice";
+
+    // Saved unchanged, the same.
+    load_number(s, "5");
+    ASSERT_EQ(list(s, "Combo1")->current_id(), acme);
+    press_by_key(s->save_button);
+    EXPECT_EQ(box(s, "tno")->text(), "7");
+    EXPECT_EQ(shown(s), (QStringList{today_text(), "", "", "", "", "", "", "", "", "", "", ""}))
+        << "nothing of invoice 5 saved unchanged";
 }
 
 TEST_F(InvoiceScreen, SaveIsRefusedWithoutAPartyOrAValidDate)
@@ -224,9 +235,8 @@ TEST_F(InvoiceScreen, ATypedNumberIsOpenedBeforeAnyButtonActsUnderIt)
         SCOPED_TRACE(c.button->objectName().toStdString());
         load_number(s, "5");
         retype(box(s, "lr_no"), "LR-5");
-        press_by_key(s->save_button);  // invoice 5 saved, its date, parties and transport kept on screen
+        press_by_key(s->save_button);  // invoice 5 saved, the next one shown
         ASSERT_EQ(box(s, "tno")->text(), "7");
-        ASSERT_EQ(list(s, "Combo1")->current_id(), acme);
         focus_on(box(s, "tno"));
         retype(box(s, "tno"), "8");
         dialogs.expect_message(c.title, c.text, Icon::Information);

@@ -591,6 +591,53 @@ TEST_P(NewDocumentSweep, ANumberOfNoStoredDocumentStartsABlankOne)
                                 << ":\n  " << left.join("\n  ").toStdString();
 }
 
+// A document stored before this run of the screen, opened by its number and
+// saved unchanged, hands nothing on: the next new document shows what the
+// screen shows when it opens, the values of the carry-overs included (they
+// come only from a document this run made).
+TEST_P(NewDocumentSweep, AnOldDocumentSavedUnchangedHandsNothingOn)
+{
+    Screen* s = open_afresh(GetParam());
+    ASSERT_NE(s, nullptr) << GetParam().name << " did not open";
+    const DocumentScreen* d = document_screen(GetParam().name);
+    if (!d) {
+        EXPECT_FALSE(saves_numbered_documents(s))
+            << GetParam().name << " saves numbered documents, yet the sweep has no row for it";
+        return;
+    }
+    const int saved = save_a_full_document(s, *d);
+    ASSERT_GT(saved, 0);
+    s = open_afresh(GetParam());
+    ASSERT_NE(s, nullptr);
+    const QStringList blank = entries_shown(s);
+    open_number(s, QString::number(saved));
+    ASSERT_EQ(control<QLineEdit>(s, "tno")->text(), QString::number(saved));
+    const QStringList old = left_over(entries_shown(s), blank, {});
+    ASSERT_FALSE(old.isEmpty()) << GetParam().name << ": document " << saved << " is not shown";
+
+    QPointer<Screen> live = s;
+    // The headers as stored: their number and date.
+    const QString stored = "SELECT CONCAT(COUNT(*), ':', COALESCE(GROUP_CONCAT(CONCAT_WS('|', tran_no, tran_date) "
+                           "ORDER BY id), '')) FROM " + table_name(d->header);
+    const QString before = db_value(stored).toString();
+    QAbstractButton* save = shown_button(s, "Save");
+    ASSERT_NE(save, nullptr) << GetParam().name << ": no Save button";
+    save->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(live) << GetParam().name << ": the screen closed on Save";
+    close_popups(s);
+    EXPECT_EQ(db_value(stored).toString(), before)
+        << GetParam().name << ": saved unchanged, yet the headers changed";
+    start_next_document(s, *d);
+    ASSERT_TRUE(live);
+
+    const QStringList left = left_over(entries_shown(s), blank, {});
+    EXPECT_TRUE(left.isEmpty()) << GetParam().name << ": after document " << saved
+                                << " was opened and saved unchanged, left of it:\n  "
+                                << left.join("\n  ").toStdString();
+    RecordProperty("entries_of_the_old_document", int(old.size()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, NewDocumentSweep, ::testing::ValuesIn(screen_openings()),
                          [](const auto& info) { return opening_test_name(info.param); });
 

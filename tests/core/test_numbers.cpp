@@ -272,6 +272,27 @@ TEST(Dates, ParseAndWriteRoundTrip)
     EXPECT_EQ(parse_date(today_text()), QDate::currentDate());
 }
 
+// A date carried to the next invoice never goes before the last one stored:
+// compared as days (a text comparison puts 07/06/2026 after 17/01/2026 and
+// 02/01/2027 before 17/11/2026), kept as it is against no date.
+TEST(Dates, ACarriedDateNeverGoesBeforeTheLastStored)
+{
+    struct Case {
+        QString carried, last, expected;
+    };
+    const std::vector<Case> cases = {
+        {"07/06/2026", "17/11/2026", "17/11/2026"},  // before: the last stored date
+        {"17/01/2026", "07/06/2026", "07/06/2026"},  // before in days, after as text
+        {"02/01/2027", "17/11/2026", "02/01/2027"},  // after in days, before as text
+        {"17/11/2026", "17/11/2026", "17/11/2026"},  // the same day
+        {"07/06/2026", "", "07/06/2026"},            // no invoice stored
+        {"07/06/2026", "31/02/2026", "07/06/2026"},  // a stored text that is no date
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(date_not_before(c.carried, c.last), c.expected)
+            << c.carried.toStdString() << " after " << c.last.toStdString();
+}
+
 // ---- Failures read plainly: a failing comparison prints what it compared
 
 TEST(FailureText, PrintsFiguresDatesAndTextsAsTheyRead)

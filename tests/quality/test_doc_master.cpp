@@ -560,12 +560,14 @@ TEST_F(DocMaster, EveryNewDocumentStartsFromTheOpeningValues)
                          "WHERE id = (SELECT MAX(id) FROM doc_master)"),
               today_text() + "|Second fit|Send|Ravi");
 
-    // After a document opened for editing, New Document shows none of it.
-    db_exec("UPDATE doc_master SET status = 'Approved', status_id = 1, comp_date = '09/03/2026' "
-            "WHERE doc_name = 'First fit'");
+    // After a document opened for editing, New Document shows none of it,
+    // not even who prepared and approved it.
+    db_exec("UPDATE doc_master SET status = 'Approved', status_id = 1, comp_date = '09/03/2026', "
+            "created_by = 'Kumar', verified_by = 'Devi' WHERE doc_name = 'First fit'");
     click(s->view()->show_button());
     enter_on_row(s, 1);
     ASSERT_EQ(control<QLineEdit>(s, "txt_name")->text(), "First fit");
+    ASSERT_EQ(control<QLineEdit>(s, "txt_prep")->text(), "Kumar");
     click(s->new_document_button);
     EXPECT_EQ(control<DateBox>(s, "txt_Date")->text(), today_text());
     EXPECT_EQ(control<QLineEdit>(s, "txt_name")->text(), "");
@@ -573,6 +575,22 @@ TEST_F(DocMaster, EveryNewDocumentStartsFromTheOpeningValues)
     EXPECT_EQ(control<DateBox>(s, "txt_comp")->text(), "");
     EXPECT_FALSE(control<DateBox>(s, "txt_comp")->isVisible());
     EXPECT_EQ(s->save_button->text(), "Save");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_prep")->text(), "") << "nothing of the document opened";
+    EXPECT_EQ(control<QLineEdit>(s, "txt_app")->text(), "");
+
+    // Opened again and updated unchanged: the next document keeps nothing of it.
+    enter_on_row(s, 1);
+    ASSERT_EQ(control<QLineEdit>(s, "txt_name")->text(), "First fit");
+    ASSERT_EQ(s->save_button->text(), "Update");
+    click(s->save_button);
+    dialogs.verify();
+    EXPECT_EQ(first_text("SELECT CONCAT(created_by, '|', verified_by) FROM doc_master WHERE doc_name = 'First fit'"),
+              "Kumar|Devi");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_prep")->text(), "");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_app")->text(), "");
+    click(s->new_document_button);
+    EXPECT_EQ(control<QLineEdit>(s, "txt_prep")->text(), "");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_app")->text(), "");
 }
 
 TEST_F(DocMaster, NewDocumentWithoutBrowseStoresNoFile)

@@ -62,6 +62,9 @@ NumberClaim DocNumber::claim(int asked) const
 
 void DocNumber::finish(const NumberClaim& c)
 {
-    if (c.number > 0)
-        owned_ = c.number;
+    if (c.number <= 0)
+        return;
+    owned_ = c.number;
+    if (!c.update)
+        made_.insert(c.number);
 }

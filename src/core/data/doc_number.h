@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <set>
+
 // Document numbers. A header table numbers its documents 1 to 32767 in
 // `tran_no` (unique key). A screen proposes the next number when it opens (and
 // when Save starts a new document), and takes it for good only at the first
@@ -48,6 +50,11 @@ public:
     bool owns(int number) const { return number > 0 && number == owned_; }
     // The document this screen owns; 0 when none.
     int owned() const { return owned_; }
+    // Whether this screen saved document `number` as a new one in this run
+    // (its first save inserted the header). Only such a document hands values
+    // on to the next new one: an old document opened here, saved changed or
+    // not, hands on nothing.
+    bool made(int number) const { return made_.count(number) > 0; }
     // Leaving the number box: whether it opens the stored document `number`.
     // It does only when the user typed that number (`typed`) or the screen
     // owns it. A number the screen proposed stays a new document even when
@@ -67,4 +74,5 @@ public:
 private:
     QString table_;
     int owned_ = 0;
+    std::set<int> made_;
 };

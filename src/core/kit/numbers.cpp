@@ -128,3 +128,10 @@ QString today_text()
 {
     return date_text(QDate::currentDate());
 }
+
+QString date_not_before(const QString& date, const QString& floor)
+{
+    const QDate day = parse_date(date);
+    const QDate least = parse_date(floor);
+    return day.isValid() && least.isValid() && day < least ? floor : date;
+}

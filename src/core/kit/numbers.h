@@ -61,3 +61,8 @@ QDate parse_date(const QString& text);
 QString date_text(const QDate& date);
 // Today's date as "dd/mm/yyyy".
 QString today_text();
+// `date`, or `floor` when `date` is a day before it (both "dd/mm/yyyy"):
+// a date carried to the next document of a table numbered in order of date
+// never goes before the last one stored. `date` as it is when either is no
+// date.
+QString date_not_before(const QString& date, const QString& floor);
