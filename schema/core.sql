@@ -170,3 +170,14 @@ CREATE TABLE IF NOT EXISTS bill (
   row_id INT NOT NULL AUTO_INCREMENT,
   PRIMARY KEY (row_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- How often rows of each master its lists hold in memory were changed or
+-- removed, by any workstation: name is the master table, changes counts the
+-- statements' rows, kept by the master's triggers (masters.sql). A list that
+-- opens reads its master's entries afresh when the count moved since it read
+-- them, so no list offers a name another workstation renamed or removed.
+CREATE TABLE IF NOT EXISTS master_change (
+  name VARCHAR(64) NOT NULL DEFAULT '',
+  changes BIGINT NOT NULL DEFAULT 0,
+  PRIMARY KEY (name)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -438,3 +438,28 @@ CREATE TABLE IF NOT EXISTS tna (
   PRIMARY KEY (id),
   KEY tna_buyer (buyer_id, seq)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- ---------------------------------------------------------------- changes counted
+-- Each change or removal of a row of a master whose entries the lists hold
+-- in memory is counted in master_change (core.sql), whichever workstation
+-- made it.
+CREATE TRIGGER IF NOT EXISTS supplier_changed AFTER UPDATE ON supplier FOR EACH ROW
+  INSERT INTO master_change (name, changes) VALUES ('supplier', 1) ON DUPLICATE KEY UPDATE changes = changes + 1;
+CREATE TRIGGER IF NOT EXISTS supplier_removed AFTER DELETE ON supplier FOR EACH ROW
+  INSERT INTO master_change (name, changes) VALUES ('supplier', 1) ON DUPLICATE KEY UPDATE changes = changes + 1;
+CREATE TRIGGER IF NOT EXISTS buyer_changed AFTER UPDATE ON buyer FOR EACH ROW
+  INSERT INTO master_change (name, changes) VALUES ('buyer', 1) ON DUPLICATE KEY UPDATE changes = changes + 1;
+CREATE TRIGGER IF NOT EXISTS buyer_removed AFTER DELETE ON buyer FOR EACH ROW
+  INSERT INTO master_change (name, changes) VALUES ('buyer', 1) ON DUPLICATE KEY UPDATE changes = changes + 1;
+CREATE TRIGGER IF NOT EXISTS fabric_changed AFTER UPDATE ON fabric FOR EACH ROW
+  INSERT INTO master_change (name, changes) VALUES ('fabric', 1) ON DUPLICATE KEY UPDATE changes = changes + 1;
+CREATE TRIGGER IF NOT EXISTS fabric_removed AFTER DELETE ON fabric FOR EACH ROW
+  INSERT INTO master_change (name, changes) VALUES ('fabric', 1) ON DUPLICATE KEY UPDATE changes = changes + 1;
+CREATE TRIGGER IF NOT EXISTS trim_changed AFTER UPDATE ON `trim` FOR EACH ROW
+  INSERT INTO master_change (name, changes) VALUES ('trim', 1) ON DUPLICATE KEY UPDATE changes = changes + 1;
+CREATE TRIGGER IF NOT EXISTS trim_removed AFTER DELETE ON `trim` FOR EACH ROW
+  INSERT INTO master_change (name, changes) VALUES ('trim', 1) ON DUPLICATE KEY UPDATE changes = changes + 1;
+CREATE TRIGGER IF NOT EXISTS sku_changed AFTER UPDATE ON sku FOR EACH ROW
+  INSERT INTO master_change (name, changes) VALUES ('sku', 1) ON DUPLICATE KEY UPDATE changes = changes + 1;
+CREATE TRIGGER IF NOT EXISTS sku_removed AFTER DELETE ON sku FOR EACH ROW
+  INSERT INTO master_change (name, changes) VALUES ('sku', 1) ON DUPLICATE KEY UPDATE changes = changes + 1;

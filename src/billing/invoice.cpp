@@ -305,7 +305,7 @@ std::optional<Columns> invoice::checked_header()
         if (column != "tran_no")
             columns.push_back({column, column == "party_no" ? QVariant(header->header_po()) : value});
     columns.insert(columns.end(),
-                   {{"party_id", header->bill_to->current_id()}, {"ship_id", header->ship_to->current_id()}});
+                   {{"party_id", header->bill_to->chosen_id()}, {"ship_id", header->ship_to->chosen_id()}});
     return columns;
 }
 

@@ -92,14 +92,21 @@ void fabric::fill_list()
         return;
     }
     // A refill keeps what the user chose (an add or update clears it itself).
-    refill_keeping_choice(unit_->list(), [&] { fill_combo(unit_->list(), units); });
+    // A save reads the unit and the category chosen again from their masters.
+    refill_keeping_choice(unit_->list(), [&] {
+        fill_combo(unit_->list(), units);
+        unit_->list()->set_entry_source({"unit"});
+    });
 
     const Rows groups = group_entries(group_table_);
     if (groups.empty()) {
         message_box("No Group Defined", "Group Undefined", Icon::Information);
         return;
     }
-    refill_keeping_choice(category_->list(), [&] { fill_combo(category_->list(), groups); });
+    refill_keeping_choice(category_->list(), [&] {
+        fill_combo(category_->list(), groups);
+        category_->list()->set_entry_source({group_table_, {}, {}, {}, true});
+    });
 
     // Every item of the master, kept as the server sent them: the grid turns
     // into text the values of the rows it shows.
@@ -121,7 +128,7 @@ void fabric::fill_list()
 Columns fabric::item_values() const
 {
     Columns item = stored_columns(save_button, table_);
-    item.push_back({"unit_id", unit_->current_id()});
+    item.push_back({"unit_id", unit_->chosen_id()});
     item.push_back({"ocp", costing_only_->current_id()});
     return item;
 }

@@ -48,10 +48,15 @@ ItemCombo* make_list(const QString& name, QWidget* parent)
 }
 
 // Refills a list from its master's entries, keeping what the user chose or
-// typed; false (after telling the user) when the master has no entry.
-bool fill_list(ItemCombo* list, const Rows& entries, const QString& text, const QString& title)
+// typed; false (after telling the user) when the master has no entry. A save
+// reads the entry chosen again from `master`.
+bool fill_list(ItemCombo* list, const MasterSource& master, const Rows& entries, const QString& text,
+               const QString& title)
 {
-    refill_keeping_choice(list, [&] { fill_combo(list, entries); });
+    refill_keeping_choice(list, [&] {
+        fill_combo(list, entries);
+        list->set_entry_source(master);
+    });
     if (entries.empty()) {
         message_box(text, title, Icon::Information);
         return false;
@@ -232,13 +237,13 @@ skumaster::skumaster() : StyleScreen("skumaster", "Sku Code", "           &Save"
 
 void skumaster::refresh_style_master()
 {
-    if (!fill_list(category_->list(), style_categories(), "No Group Master Defined", "Master"))
+    if (!fill_list(category_->list(), {"sku_group"}, style_categories(), "No Group Master Defined", "Master"))
         return;
-    if (!fill_list(buyer_->list(), style_buyers(), "No Buyer Defined", "Buyer Undefined"))
+    if (!fill_list(buyer_->list(), {"buyer", {}, {}, 0}, style_buyers(), "No Buyer Defined", "Buyer Undefined"))
         return;
-    if (!fill_list(brand_->list(), style_brands(), "No Brand Defined", "Brand Undefined"))
+    if (!fill_list(brand_->list(), {"brand"}, style_brands(), "No Brand Defined", "Brand Undefined"))
         return;
-    if (!fill_list(color_->list(), style_colors(), "No color Master Defined", "color Undefined"))
+    if (!fill_list(color_->list(), {"color"}, style_colors(), "No color Master Defined", "color Undefined"))
         return;
     fill_grid();
 }
@@ -257,7 +262,7 @@ void skumaster::fill_grid()
 Columns skumaster::entry_values() const
 {
     Columns style = stored_columns(save_button, "sku");
-    style.push_back({"color_id", color_->current_id()});
+    style.push_back({"color_id", color_->chosen_id()});
     style.push_back({"path1", picture_name_});
     return style;
 }

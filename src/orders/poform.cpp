@@ -312,7 +312,10 @@ void poform::refill_styles()
 void poform::refill_colours()
 {
     int colours = 0;
-    refill_keeping_choice(colour_->list(), [&] { colours = fill_combo(colour_->list(), colours_by_name()); });
+    refill_keeping_choice(colour_->list(), [&] {
+        colours = fill_combo(colour_->list(), colours_by_name());
+        colour_->list()->set_entry_source({"color"});  // a save reads the colour chosen again
+    });
     if (colours == 0) {
         message_box("No Color Defined ", {});
         // Once the focus change under way (if any) has ended.

@@ -395,7 +395,7 @@ bool grey_poform::header_acceptable()
 Columns grey_poform::header_columns() const
 {
     Columns header = stored_columns(save_button, master_);
-    header.insert(header.end(), {{"party_no", "0"}, {"party_id", supplier_->current_id()}});
+    header.insert(header.end(), {{"party_no", "0"}, {"party_id", supplier_->chosen_id()}});
     return header;
 }
 
@@ -564,6 +564,8 @@ void grey_poform::fill_items_from_item_master(bool tell)
         return;
     }
     fill_combo(item_->list(), rows);
+    // The item master's entries: a save reads the item chosen again.
+    item_->list()->set_entry_source({mode_info_.trims ? "trim" : "fabric", {}, {}, {}, true});
     consumption_ = QVector<Decimal>(int(rows.size()));
     units_.clear();
     for (const Row& r : rows)

@@ -428,6 +428,8 @@ bool prod_process::fill_lists()
         message_box("Please Enter Job work Master", "Job Work Not Defined", Icon::Information);
         return false;
     }
+    // A save reads the job type chosen again by its id (the text stays as listed).
+    job_type_->list()->set_entry_source({"job_type"});
     job_type_->box()->setVisible(is_job_stage(stage()));
 
     if (fill_master_box(worker_->list(), WORKERS) == 0) {
@@ -709,11 +711,11 @@ void prod_process::add_entry()
     e.mode = mode;
     if (is_job_stage(stage())) {
         e.job_type = job_type_->text();
-        e.job_type_id = job_type_->current_id();
+        e.job_type_id = job_type_->chosen_id();
     }
     // The boxes Add stores, then what is no box: the chosen worker's id, the
     // pieces of all sizes and the quality as its flag (1 rejected).
-    const int worker_id = worker_->current_id();
+    const QVariant worker_id = worker_->chosen_id();
     const int rejected = quality_->list()->currentIndex() == 1 ? 1 : 0;
     e.columns = stored_columns(add_button, stage_table(stage()));
     e.columns.insert(e.columns.end(), {{"party_id", worker_id}, {"tot_pc", typed_total().text()}, {"rej", rejected}});

@@ -80,7 +80,7 @@ struct StageEntry {
     QString job_card;
     QChar mode;              // 'I' or 'R'
     QString job_type;        // job stage only
-    int job_type_id = 0;
+    QVariant job_type_id = 0;  // its id, or the entry chosen (chosen_entry.h)
     // Every other column of the row: what the entry panel's boxes store
     // (challan_no, date, party, the sizes xs .. fs exactly as typed, rate,
     // amt, remark) and the figures that are no box (party_id, tot_pc, rej).

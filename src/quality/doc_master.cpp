@@ -170,6 +170,7 @@ bool doc_master::load()
         status_->list()->add_item(status);
     start_blank_document();
     fill_combo(inspection_->list(), inspection_types());
+    inspection_->list()->set_entry_source({"ins_type"});  // a save reads the type chosen again
 
     ItemCombo* groups = group_->list();
     groups->add_item("<All>");

@@ -661,7 +661,7 @@ int material_issue::number() const
 Columns material_issue::header_columns() const
 {
     Columns header = stored_columns(save_button_, variant_.header_table);
-    header.push_back({"party_id", worker_->current_id()});
+    header.push_back({"party_id", worker_->chosen_id()});
     return header;
 }
 

@@ -353,7 +353,7 @@ Columns StockEntry::header_columns() const
 {
     Columns header = stored_columns(add_button_, master_);
     header.push_back({"party_no", "0"});
-    header.push_back({"party_id", party_->current_id()});
+    header.push_back({"party_id", party_->chosen_id()});
     return header;
 }
 

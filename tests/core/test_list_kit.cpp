@@ -20,6 +20,7 @@
 #include <QAbstractItemView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -806,18 +807,34 @@ TEST_F(ListKitTest, AListSeesAnotherWorkstationsEntriesOnOpeningAndOnAMiss)
     }
     press_key(box, Qt::Key_Escape);
 
-    // Opened again (another screen, the next document), the list sees the
-    // entries added since: read by their ids, whatever the master holds.
+    // Opened again (another screen, the next document), the list sees what
+    // the master holds: another workstation renamed an entry, so the entries
+    // are read whole again (the master's count of changes moved).
     auto* other = put(new ItemCombo(ItemCombo::Mode::Typing), "cmb_other");
     other->set_master("Supplier");
     {
         StatementCount opening;
         fill_master_box(other, {"supplier"});
-        ASSERT_EQ(opening.heard().size(), 1);
-        EXPECT_TRUE(opening.heard().front().contains("WHERE id > ?")) << opening.heard().front().toStdString();
+        const QStringList heard = opening.heard();
+        EXPECT_TRUE(std::any_of(heard.begin(), heard.end(),
+                                [](const QString& sql) { return sql.contains("ORDER BY name, id"); }))
+            << heard.join("\n").toStdString();
     }
     EXPECT_EQ(screen_test::entries(other), (QStringList{"Kumaran Prints", "Sakthi Garments", "Sakthi Garments Exports",
                                               "Sri Balaji Knitting", "Zen Weavers"}));
+    // With only entries added since, an opening asks the count and reads the
+    // added entries by their ids, whatever the master holds.
+    ASSERT_TRUE(run_on_other_workstation({"INSERT INTO supplier (name) VALUES ('Zeal Traders')"}));
+    {
+        StatementCount opening;
+        fill_master_box(other, {"supplier"});
+        const QStringList heard = opening.heard();
+        ASSERT_EQ(heard.size(), 2) << heard.join("\n").toStdString();
+        EXPECT_TRUE(heard.front().contains("FROM master_change")) << heard.front().toStdString();
+        EXPECT_TRUE(heard.back().contains("WHERE id > ?")) << heard.back().toStdString();
+    }
+    EXPECT_EQ(screen_test::entries(other), (QStringList{"Kumaran Prints", "Sakthi Garments", "Sakthi Garments Exports",
+                                              "Sri Balaji Knitting", "Zeal Traders", "Zen Weavers"}));
     focus_on(other);
     StatementCount typing;
     retype(other, "SAKTHI GARMENTS EXPORTS");
@@ -834,7 +851,8 @@ TEST_F(ListKitTest, AListSeesAnotherWorkstationsEntriesOnOpeningAndOnAMiss)
     third->set_master("Supplier");
     fill_master_box(third, {"supplier"});
     EXPECT_EQ(screen_test::entries(third), (QStringList{"Kumaran Prints", "Sakthi Garments Exports",
-                                                        "Sakthi Garments Pvt Ltd", "Sri Balaji Knitting"}));
+                                                        "Sakthi Garments Pvt Ltd", "Sri Balaji Knitting",
+                                                        "Zeal Traders"}));
 }
 
 // ---------------------------------------------------------------- job card picker

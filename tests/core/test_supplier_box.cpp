@@ -17,6 +17,7 @@
 #include "support/screen_moves.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <functional>
@@ -216,6 +217,173 @@ TEST_F(SupplierBox, ASupplierTypedBeyondTheFirstListedIsStoredAndShownAgain)
         EXPECT_EQ(box->current_text(), c.supplier);
         EXPECT_EQ(box->current_id(), id);
     }
+}
+
+// Two workstations: a supplier chosen on a screen here is removed or renamed
+// at another workstation before the line that stores it is added. The store
+// reads it again where it stores it: a removed supplier is refused naming the
+// box and the supplier, nothing stored; a renamed one is stored under the
+// name the master holds now, with its id. A screen opened after the change no
+// longer offers the old name, while typing too.
+TEST_F(SupplierBox, ASupplierRemovedOrRenamedAtAnotherWorkstationIsReadAgainWhereItIsStored)
+{
+    main_window();
+    struct Case {
+        const char* screen;
+        const char* menu;
+        int group;                           // the suppliers the screen's list holds
+        QString caption;                     // of its supplier box
+        std::function<void(Screen*)> before;  // what the user does first, if anything
+        std::vector<std::pair<QString, QString>> line;  // the first line's boxes and values
+        const char* line_button;
+        QString stored;  // the stored supplier of the document: "party/party_id"
+        QString stored_lines;  // the lines stored, counted
+    };
+    const std::vector<Case> cases = {
+        {"grey_poform", "mnugrey", 1, "Supplier", {},
+         {{"cmb_order_type", "Job Card Wise"}, {"cmb_style", "JC1"}, {"cmb_item", "Cotton"}, {"tot_qty", "10"},
+          {"mdate", "30/12/2026"}},
+         "okk", "SELECT CONCAT(party, '/', party_id) FROM grey_po_master WHERE tran_no = 2",
+         "SELECT COUNT(*) FROM grey_po_det WHERE tran_no = 2"},
+        {"Opening_stock", "mnufabopen", 1, "Store Location or Name", {}, {{"cmb_item", "Cotton"}, {"qty", "5"}},
+         "okk", "SELECT CONCAT(party, '/', party_id) FROM grey_open_master",
+         "SELECT COUNT(*) FROM grey_open_det"},
+        {"cut_iss", "mnucutiss", 4, "Job Worker Name", {},
+         {{"cmb_style", "JC1"}, {"cmb_item_type", "Fabric"}, {"cmb_item", "Cotton"}, {"qty", "5"}}, "okk",
+         "SELECT CONCAT(party, '/', party_id) FROM cut_iss_master", "SELECT COUNT(*) FROM cut_iss_det"},
+        {"prod_process", "mnustich", 4, "Job Worker Name", show_job_card, {{"s1_0", "5"}}, "okk",
+         "SELECT CONCAT(party, '/', party_id) FROM stich WHERE mode = 'I'", "SELECT COUNT(*) FROM stich WHERE mode = 'I'"},
+    };
+    struct Change {
+        const char* what;
+        const char* statement;  // run at the other workstation on the supplier `id`
+        bool stored;
+    };
+    const Change changes[] = {
+        {"removed", "DELETE FROM supplier WHERE id = ?", false},
+        {"renamed", "UPDATE supplier SET name = CONCAT('Renamed Gauze ', id) WHERE id = ?", true},
+    };
+    const auto add_line = [this](Screen* s, const Case& c) {
+        for (const auto& [box, value] : c.line) {
+            if (auto* list = qobject_cast<QComboBox*>(find_widget(s, box))) {
+                move_to(list);
+                close_popup();
+                screen_test::choose(list, value, screen_test::Popups::Closed);
+            } else if (auto* text = qobject_cast<QLineEdit*>(find_widget(s, box))) {
+                move_to(text);
+                close_popup();
+                retype(text, value);
+            }
+        }
+        click(control<QAbstractButton>(s, c.line_button));
+    };
+    // The supplier box of the screen, opened by its menu command.
+    const auto open = [this](const Case& c) -> ItemCombo* {
+        close_all_screens();
+        run_menu(c.menu);
+        Screen* s = find_screen(c.screen);
+        return s ? control<ItemCombo>(s, "Combo1") : nullptr;
+    };
+    // What the list shows as the text is typed.
+    const auto typed = [](ItemCombo* box, const QString& text) {
+        move_to(box);
+        close_popup();
+        retype(box, text);
+        const QStringList shown = box->shown_matches();
+        press_key(box, Qt::Key_Escape);
+        close_popup();
+        return shown;
+    };
+    int k = 0;
+    for (const Case& c : cases) {
+        for (const Change& change : changes) {
+            SCOPED_TRACE(std::string(c.screen) + ", supplier " + change.what);
+            const QString name = QString("Sakthi Gauze %1").arg(2467 + k++);
+            const int id = supplier(name, c.group);
+            ItemCombo* box = open(c);
+            ASSERT_NE(box, nullptr);
+            Screen* s = find_screen(c.screen);
+            if (c.before)
+                c.before(s);
+            move_to(box);
+            close_popup();
+            retype(box, name);
+            close_popup();
+            press_key(box, Qt::Key_Tab);
+            close_popup();
+            ASSERT_EQ(box->current_id(), id);
+
+            // What is stored: "" for no document.
+            const auto stored = [](const QString& sql) { return db_value(sql).toString(); };
+            const QStringList stored_before = {stored(c.stored), stored(c.stored_lines)};
+            ASSERT_TRUE(run_on_other_workstation({QString(change.statement).replace("?", QString::number(id))}));
+            if (!change.stored)
+                dialogs.expect_message("Invalid " + c.caption,
+                                       c.caption + " " + name + " is no longer in the master: choose again",
+                                       Icon::Information);
+            add_line(s, c);
+            dialogs.verify();
+            if (change.stored) {
+                EXPECT_EQ(stored(c.stored), "Renamed Gauze " + QString::number(id) + "/" + QString::number(id));
+                EXPECT_EQ(stored(c.stored_lines).toInt(), stored_before.last().toInt() + 1);
+            } else {
+                EXPECT_EQ((QStringList{stored(c.stored), stored(c.stored_lines)}), stored_before);
+                EXPECT_EQ(QApplication::focusWidget(), box);
+                EXPECT_EQ(box->current_id(), 0);
+            }
+            // The next case starts from the fixture's documents alone.
+            for (const QString& t : {"grey_po_master", "grey_po_det"})
+                db_exec("DELETE FROM " + t + " WHERE tran_no > 1");
+            for (const QString& t : {"grey_open_master", "grey_open_det", "cut_iss_master", "cut_iss_det", "stich"})
+                db_exec("DELETE FROM " + t);
+
+            // Opened again, the screen offers the supplier only as the master
+            // holds it now: the old name is no entry, whatever is typed.
+            box = open(c);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->find_entry(name), -1);
+            EXPECT_EQ(typed(box, name), QStringList());
+            if (change.stored)
+                EXPECT_EQ(typed(box, "Renamed Gauze " + QString::number(id)),
+                          QStringList{"Renamed Gauze " + QString::number(id)});
+        }
+    }
+}
+
+// A screen opened before another workstation renamed or removed suppliers,
+// closed and opened again, no longer offers their old names, at first or as
+// the user types, with no restart of the program.
+TEST_F(SupplierBox, AScreenOpenedAfterAnotherWorkstationsChangeOffersNoOldName)
+{
+    main_window();
+    const int gone = supplier("Abirami Mills 1-00", 1);
+    const int renamed = supplier("Abirami Mills 1-000", 1);
+    run_menu("mnugrey");
+    auto* box = control<ItemCombo>(find_screen("grey_poform"), "Combo1");
+    ASSERT_NE(box, nullptr);
+    EXPECT_GE(box->find_entry("Abirami Mills 1-00"), 0);
+    EXPECT_GE(box->find_entry("Abirami Mills 1-000"), 0);
+    ASSERT_TRUE(run_on_other_workstation({"DELETE FROM supplier WHERE id = " + QString::number(gone),
+                                          "UPDATE supplier SET name = 'Kaveri Mills' WHERE id = " +
+                                              QString::number(renamed)}));
+    close_all_screens();
+    run_menu("mnugrey");
+    box = control<ItemCombo>(find_screen("grey_poform"), "Combo1");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->find_entry("Abirami Mills 1-00"), -1);
+    EXPECT_EQ(box->find_entry("Abirami Mills 1-000"), -1);
+    move_to(box);
+    close_popup();
+    retype(box, "abirami mills 1-0");
+    const QStringList shown = box->shown_matches();
+    EXPECT_FALSE(shown.contains("Abirami Mills 1-00")) << shown.join(", ").toStdString();
+    EXPECT_FALSE(shown.contains("Abirami Mills 1-000")) << shown.join(", ").toStdString();
+    EXPECT_EQ(shown.value(0), "Abirami Mills 1-01");
+    retype(box, "kaveri mills");
+    EXPECT_EQ(box->shown_matches(), QStringList{"Kaveri Mills"});
+    press_key(box, Qt::Key_Tab);
+    close_popup();
+    EXPECT_EQ(box->current_id(), renamed);
 }
 
 } // namespace

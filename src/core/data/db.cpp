@@ -1,4 +1,5 @@
 #include "core/data/db.h"
+#include "core/data/chosen_entry.h"
 #include "core/data/row_stream.h"
 #include "core/data/statement_gate.h"
 
@@ -304,6 +305,26 @@ QSqlQuery run(const QString& sql, const QVariantList& values, bool forward_only 
     return q;
 }
 
+// The values as a statement binds them: each entry chosen in a master list
+// read again from its master (chosen_entry.h).
+QVariantList bound_values(const QVariantList& values)
+{
+    return holds_chosen_entries(values) ? settled_values(values) : values;
+}
+
+// A statement that writes a chosen entry runs in a transaction, its own when
+// none is open, so the entry read again stays as read until it is stored.
+template <class Write>
+auto written_with_entries(const QVariantList& values, Write write)
+{
+    if (transaction_depth > 0 || !holds_chosen_entries(values))
+        return write(bound_values(values));
+    Transaction transaction;
+    auto result = write(settled_values(values));
+    transaction.commit();
+    return result;
+}
+
 } // namespace
 
 void set_statement_observer(StatementObserver observer)
@@ -316,8 +337,9 @@ void set_statement_gate(StatementGate gate)
     statement_gate = std::move(gate);
 }
 
-Rows db_select(const QString& sql, const QVariantList& values)
+Rows db_select(const QString& sql, const QVariantList& given)
 {
+    const QVariantList values = bound_values(given);
     Heard heard(sql, values);
     QSqlQuery q = run(sql, values);
     Rows rows;
@@ -336,8 +358,9 @@ Rows db_select(const QString& sql, const QVariantList& values)
     return rows;
 }
 
-Rows db_select_on_demand(const QString& sql, const QVariantList& values)
+Rows db_select_on_demand(const QString& sql, const QVariantList& given)
 {
+    const QVariantList values = bound_values(given);
     Heard heard(sql, values);
     // The driver keeps every row with the client library either way; a query
     // that may move back reads any of them when asked.
@@ -402,8 +425,9 @@ void RowSet::Store::add(int row, const char* const* values, const unsigned long*
     starts.back()[size_t(row) & (chunk_rows - 1)] = record;
 }
 
-RowSet db_rows(const QString& sql, const QVariantList& values)
+RowSet db_rows(const QString& sql, const QVariantList& given)
 {
+    const QVariantList values = bound_values(given);
     Heard heard(sql, values);
     RowSet set;
     RowSet::Store& store = *set.store_;
@@ -429,8 +453,9 @@ std::optional<Row> db_first(const QString& sql, const QVariantList& values)
     return rows.front();
 }
 
-QVariant db_value(const QString& sql, const QVariantList& values)
+QVariant db_value(const QString& sql, const QVariantList& given)
 {
+    const QVariantList values = bound_values(given);
     Heard heard(sql, values);
     QSqlQuery q = run(sql, values);
     if (!q.next())
@@ -493,20 +518,24 @@ qint64 rewrites_of(const QString& table)
     return rewrites.value(table.toLower());
 }
 
-int db_exec(const QString& sql, const QVariantList& values)
+int db_exec(const QString& sql, const QVariantList& given)
 {
-    Heard heard(sql, values);
-    note_rewrites(sql);
-    QSqlQuery q = run(sql, values);
-    return q.numRowsAffected();
+    return written_with_entries(given, [&sql](const QVariantList& values) {
+        Heard heard(sql, values);
+        note_rewrites(sql);
+        QSqlQuery q = run(sql, values);
+        return q.numRowsAffected();
+    });
 }
 
-qlonglong db_insert(const QString& sql, const QVariantList& values)
+qlonglong db_insert(const QString& sql, const QVariantList& given)
 {
-    Heard heard(sql, values);
-    note_rewrites(sql);
-    QSqlQuery q = run(sql, values);
-    return q.lastInsertId().toLongLong();
+    return written_with_entries(given, [&sql](const QVariantList& values) {
+        Heard heard(sql, values);
+        note_rewrites(sql);
+        QSqlQuery q = run(sql, values);
+        return q.lastInsertId().toLongLong();
+    });
 }
 
 void db_exec_typed_statement(const QString& sql)

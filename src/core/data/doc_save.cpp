@@ -176,7 +176,7 @@ qlonglong insert_doc_line(const QString& line_table, int number, const Columns& 
         names << "item_id";
         marks << "COALESCE((SELECT MIN(id) FROM " + quoted_identifier(table_name(item_master)) +
                      " WHERE UPPER(TRIM(name)) = UPPER(TRIM(?))), 0)";
-        values << value_of(line, "item").toString();
+        values << value_of(line, "item");
     }
     return db_insert("INSERT INTO " + quoted_identifier(table) + " (" + names.join(", ") + ") VALUES (" +
                          marks.join(", ") + ")",

@@ -119,6 +119,7 @@ bool fill_job_card_box(ItemCombo* combo, const QString& only_track_code)
                                 "SELECT id, track_code FROM " + quoted_identifier(table_name(job_card_table())) +
                                     " WHERE track_code <> '' AND track_key = UPPER(TRIM(?)) ORDER BY track_code",
                                 {only_track_code}, "track_code");
+        combo->set_entry_source(job_card_source());
     } else {
         cards = fill_master_box(combo, job_card_source());
     }

@@ -1,5 +1,6 @@
 #include "core/kit/fields.h"
 
+
 #include "core/kit/columns.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/numbers.h"
@@ -184,7 +185,26 @@ QVariant Field::value() const
 {
     if (role_ == InputRole::Number)
         return number_text().value_or(QString("0"));
+    if (const std::optional<ChosenEntry> entry = chosen_entry())
+        return chosen_value(*entry);
     return stored_as(kind(), text());
+}
+
+std::optional<ChosenEntry> Field::chosen_entry() const
+{
+    const ItemCombo* l = list();
+    if (role_ != InputRole::MasterList || !l || !l->entry_source() || l->chosen_index() < 0 || l->current_id() <= 0)
+        return std::nullopt;
+    return ChosenEntry{*l->entry_source(), l->current_id(), text(), box_caption(box_), kind()};
+}
+
+QVariant Field::chosen_id() const
+{
+    std::optional<ChosenEntry> entry = chosen_entry();
+    if (!entry)
+        return current_id();
+    entry->as_id = true;
+    return chosen_value(*entry);
 }
 
 bool Field::in_use() const

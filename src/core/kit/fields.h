@@ -1,4 +1,5 @@
 #pragma once
+#include "core/data/chosen_entry.h"
 #include "core/data/column_kinds.h"
 #include "core/data/decimal.h"
 #include "core/data/doc_save.h"
@@ -73,8 +74,18 @@ public:
     // number: what is stored is read after the box passed its check).
     Decimal number() const;
     // What a save binds for the box: a number box's exact text ("0" when
-    // blank), every other box's text as its column's kind stores it.
+    // blank), a master list's chosen entry (chosen_entry.h: read again from
+    // its master as the save binds it, refused when removed, its current name
+    // stored when renamed), every other box's text as its column's kind
+    // stores it.
     QVariant value() const;
+    // The entry chosen in a master list filled from its master (master_box.h),
+    // or none.
+    std::optional<ChosenEntry> chosen_entry() const;
+    // What a save binds for the chosen entry's id beside its name (a
+    // party_id): the entry bound as its id, read again as value() is; the
+    // list's current_id() for a list of no master source.
+    QVariant chosen_id() const;
 
     // Writing the box, as a screen shows a stored or a blank document: the
     // text into a line edit or a multi-line box; a list chooses the entry of

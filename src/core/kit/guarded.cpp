@@ -5,7 +5,7 @@
 
 void show_db_error(const DbError& e)
 {
-    if (column_refusal_shown(e))
+    if (removed_entry_shown(e) || column_refusal_shown(e))
         return;
     switch (e.fault) {
     case DbFault::ConnectionLost:

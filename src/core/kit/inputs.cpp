@@ -3,6 +3,8 @@
 #include "core/data/db.h"
 #include "core/kit/columns.h"
 #include "core/kit/dialogs.h"
+#include "core/kit/item_combo.h"
+#include "core/kit/master_names.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -142,6 +144,39 @@ QString written_table(const QString& statement)
             return {};
     }
     return m.captured(1);
+}
+
+bool removed_entry_shown(const DbError& e)
+{
+    const auto* removed = dynamic_cast<const EntryRemoved*>(&e);
+    if (!removed)
+        return false;
+    const ChosenEntry& entry = removed->entry;
+    forget_master_entry(entry.source.table, entry.id);
+    QWidget* box = nullptr;
+    if (QWidget* front = dialog_parent()) {
+        for (const Field* f : fields_of(front->window())) {
+            ItemCombo* list = f->list();
+            if (!list || f->role() != InputRole::MasterList || !list->entry_source() ||
+                list->entry_source()->table.compare(entry.source.table, Qt::CaseInsensitive) != 0 ||
+                box_caption(f->box()) != entry.caption)
+                continue;
+            box = f->box();
+            // Its entry leaves the list; what the box shows stays, to be chosen again.
+            for (int i = list->count() - 1; i >= 0; --i) {
+                if (list->id_at(i) != entry.id)
+                    continue;
+                const QString shown = list->current_text();
+                if (list->currentIndex() == i)
+                    list->setCurrentIndex(-1);
+                list->removeItem(i);
+                if (list->isEditable())
+                    list->setEditText(shown);
+            }
+            break;
+        }
+    }
+    return refused(Refusal{removed->server_message, removed->title, box});
 }
 
 bool column_refusal_shown(const DbError& e)

@@ -73,6 +73,13 @@ std::optional<Refusal> input_refusal(const QWidget* box);
 // it was shown so; false for every other error, and when no box of that
 // window is stored in that table and column: the plain fault words are told.
 bool column_refusal_shown(const DbError& e);
+// A save refused because the master no longer holds an entry chosen in a
+// list (EntryRemoved, chosen_entry.h): shown naming the box, the list of
+// the front window whose entry it was ("<caption> <entry> is no longer in the
+// master: choose again", title "Invalid <caption>", focus on the box); the
+// entry leaves every list of that master, this box's choice included, so
+// the user chooses again. True when `e` was such a refusal.
+bool removed_entry_shown(const DbError& e);
 // The table a statement writes (INSERT, REPLACE, UPDATE of one table), as
 // written in it; empty for any other statement.
 QString written_table(const QString& statement);

@@ -520,6 +520,7 @@ void ItemCombo::clear_items()
         hide_matches();
     pending_ = false;
     typed_ = false;
+    entry_source_.reset();
     clear();
     if (isEditable())
         clearEditText();

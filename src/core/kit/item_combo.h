@@ -1,9 +1,11 @@
 #pragma once
+#include "core/data/master_source.h"
 #include "core/kit/focus_events.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <functional>
+#include <optional>
 
 class QAbstractItemView;
 class QListView;
@@ -109,6 +111,11 @@ public:
     const QString& refusal_title() const { return refusal_title_; }
     // A master list showing text (not blank) that matches none of its entries.
     bool unlisted() const;
+    // The master the entries were read from (master_box.h), whose entry a
+    // save reads again by its id (chosen_entry.h); none for entries a screen
+    // filled itself. clear_items forgets it.
+    const std::optional<MasterSource>& entry_source() const { return entry_source_; }
+    void set_entry_source(const MasterSource& source) { entry_source_ = source; }
 
     // Lists the matches of the text typed: `refill` runs with the text at
     // each key that changes it; the text typed and the cursor stay as they
@@ -170,6 +177,7 @@ private:
     void take_typed_entry();
 
     QString master_caption_;
+    std::optional<MasterSource> entry_source_;
     QString refusal_text_;
     QString refusal_title_;
     bool passing_ = false;          // a key or the wheel is moving over the entries

@@ -5,9 +5,10 @@
 
 namespace {
 
-void fill_box(ItemCombo* box, const Rows& rows, const MasterRowsShown& rows_shown)
+void fill_box(ItemCombo* box, const MasterSource& source, const Rows& rows, const MasterRowsShown& rows_shown)
 {
     fill_combo(box, rows, "entry");
+    box->set_entry_source(source);
     if (rows_shown)
         rows_shown(rows);
 }
@@ -17,9 +18,9 @@ void fill_box(ItemCombo* box, const Rows& rows, const MasterRowsShown& rows_show
 int fill_master_box(ItemCombo* box, const MasterSource& source, const MasterRowsShown& rows_shown)
 {
     const Rows first = master_names(source).first(MASTER_MATCHES);
-    fill_box(box, first, rows_shown);
+    fill_box(box, source, first, rows_shown);
     refill_as_typed(box, [box, source, rows_shown](const QString& typed) {
-        fill_box(box, held_master_names(source).matches(typed, MASTER_MATCHES), rows_shown);
+        fill_box(box, source, held_master_names(source).matches(typed, MASTER_MATCHES), rows_shown);
     });
     return int(first.size());
 }
@@ -45,7 +46,7 @@ bool choose_master_entry(ItemCombo* box, const MasterSource& source, int id, con
         return false;
     if (box->select_id(id))
         return true;
-    fill_box(box, {*entry}, rows_shown);
+    fill_box(box, source, {*entry}, rows_shown);
     return box->select_id(id);
 }
 
@@ -56,7 +57,7 @@ bool show_master_entry(ItemCombo* box, const MasterSource& source, int id, const
     const std::optional<Row> entry = held_master_names(source).read_entry(id);
     if (!entry)
         return false;
-    fill_box(box, {*entry}, rows_shown);
+    fill_box(box, source, {*entry}, rows_shown);
     return box->select_id(id);
 }
 
@@ -70,6 +71,6 @@ int find_master_entry(ItemCombo* box, const MasterSource& source, const QString&
     const Rows matches = held_master_names(source).read_beginning(text, MASTER_MATCHES);
     if (const int listed = box->find_entry(text); listed >= 0)
         return listed;
-    fill_box(box, matches, rows_shown);
+    fill_box(box, source, matches, rows_shown);
     return box->find_entry(text);
 }

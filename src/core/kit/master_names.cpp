@@ -12,10 +12,15 @@
 
 namespace {
 
-// The columns every read selects first, under names no more column of a
-// source takes.
+// The columns every read selects first (master_entry_columns).
 constexpr int ID_AT = 0, NAME_AT = 1;
-const QString NAME_ALIAS = "list_name", PLACE_ALIAS = "list_place", TYPE_ALIAS = "list_type";
+
+// How often rows of the master were changed or removed, by any workstation:
+// its count in master_change, kept by the master's triggers.
+qint64 master_changes(const QString& table)
+{
+    return db_value("SELECT changes FROM master_change WHERE name = ?", {table_name(table)}).toLongLong();
+}
 
 } // namespace
 
@@ -26,14 +31,7 @@ MasterNames::MasterNames(const MasterSource& source) : source_(source)
 
 QString MasterNames::selected() const
 {
-    QString sql = "id, " + source_.name + " AS " + NAME_ALIAS;
-    if (!source_.place.isEmpty())
-        sql += ", " + source_.place + " AS " + PLACE_ALIAS;
-    if (source_.type)
-        sql += ", type AS " + TYPE_ALIAS;
-    if (!source_.columns.isEmpty())
-        sql += ", " + source_.columns;
-    return sql;
+    return master_entry_columns(source_);
 }
 
 QString MasterNames::index_hint() const
@@ -44,20 +42,15 @@ QString MasterNames::index_hint() const
 
 bool MasterNames::listed(const Row& r) const
 {
-    if (source_.type && r.integer(TYPE_ALIAS) != *source_.type)
-        return false;
-    return !r.text(NAME_AT).trimmed().isEmpty();
+    return is_master_entry(source_, r);
 }
 
 MasterNames::Entry MasterNames::entry_of(const Row& r) const
 {
     Entry e;
     e.id = int(r.integer(ID_AT));
-    QString name = r.text(NAME_AT);
-    if (source_.trimmed)
-        name = name.trimmed();
-    e.text = source_.place.isEmpty() ? name
-                                     : name + source_.place_open + r.text(PLACE_ALIAS) + source_.place_close;
+    const QString place = source_.place.isEmpty() ? QString() : r.text(ENTRY_PLACE_ALIAS);
+    e.text = master_entry_text(source_, r.text(NAME_AT), place);
     e.folded = e.text.trimmed().toCaseFolded();
     const int more_from = r.count() - (names_->size() - 2);
     for (int c = more_from; c < r.count(); ++c)
@@ -77,6 +70,7 @@ Row MasterNames::row_of(const Entry& e) const
 void MasterNames::read_all()
 {
     rewrites_ = rewrites_of(source_.table);
+    changes_ = master_changes(source_.table);
     // The highest id first: an entry added while the names are read is read
     // again by read_added, and kept once.
     highest_id_ = db_value("SELECT MAX(id) FROM " + quoted_identifier(table_name(source_.table))).toInt();
@@ -111,7 +105,7 @@ void MasterNames::read_all()
 
 bool MasterNames::rewritten() const
 {
-    return rewrites_of(source_.table) != rewrites_;
+    return rewrites_of(source_.table) != rewrites_ || master_changes(source_.table) != changes_;
 }
 
 void MasterNames::read_added()
@@ -342,4 +336,11 @@ MasterNames& held_master_names(const MasterSource& source)
 void forget_master_names()
 {
     held().clear();
+}
+
+void forget_master_entry(const QString& table, int id)
+{
+    for (const std::shared_ptr<MasterNames>& names : std::as_const(held()))
+        if (names->source().table.compare(table, Qt::CaseInsensitive) == 0)
+            names->forget(id);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/data/db.h"
+#include "core/data/master_source.h"
 
 #include <QHash>
 #include <QString>
@@ -7,22 +8,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-// Where the entries of a master list come from: a master table, the column
-// its entries show (its name, or a job card's number), and what each entry
-// carries besides. The entries are read along the master's index on that
-// column, <table>_<name>, or <table>_type_<name> (type, name) for the rows of
-// one type.
-struct MasterSource {
-    QString table;           // the master, as the table whitelist knows it
-    QString columns;         // more columns read with each entry ("unit, width AS note"), or empty
-    QString place;           // a column shown in brackets after the name ("loc_name"), or empty
-    std::optional<int> type; // only the rows of this type (buyer 0: main buyers; supplier: its group), or all
-    bool trimmed = false;    // entries show their name without the blanks around it
-    QString name = "name";   // the column an entry shows and is found by
-    QString place_open = " (";  // what stands before and after the place
-    QString place_close = ")";
-};
 
 // The entries of one master source, held in memory for its lists, so that a
 // list finds what the user types with each key without asking the server:
@@ -41,11 +26,13 @@ struct MasterSource {
 //   list shows), which also brings an entry added or renamed since; the
 //   typing sends nothing else;
 // - a stored document's entry is read by its id and kept as the server has it;
-// - when this workstation has changed or removed rows of the master itself
-//   (a rename or a deletion on a master screen: db.h's rewrites_of), the
-//   next opening reads the entries whole again.
-// An entry another workstation renamed or removed otherwise shows as it was
-// read until the program is started again. A new connection (another
+// - when rows of the master were changed or removed since the entries were
+//   read whole, by any workstation (a rename or a deletion on a master
+//   screen: the master's count in master_change, kept by its triggers, or
+//   this workstation's own rewrites, db.h's rewrites_of), the next opening
+//   reads the entries whole again; so a screen opened after another
+//   workstation renamed or removed an entry never offers its old name.
+// Each opening asks the master's count, one row. A new connection (another
 // company) forgets every source's entries.
 class MasterNames {
 public:
@@ -65,7 +52,8 @@ public:
 
     // Reads every entry of the source.
     void read_all();
-    // Whether this workstation rewrote rows of the master since read_all.
+    // Whether rows of the master were changed or removed since read_all, by
+    // this workstation or another (one statement).
     bool rewritten() const;
     // Reads the entries added since the last read.
     void read_added();
@@ -75,6 +63,8 @@ public:
     // Reads the master's first n entries whose text begins with `typed` and
     // keeps them; they are returned.
     Rows read_beginning(const QString& typed, int n);
+    // Forgets the entry of this id (its master no longer holds it).
+    void forget(int id);
 
 private:
     struct Entry {
@@ -90,7 +80,6 @@ private:
     // Takes in entries read: each replaces the entry of its id, in its place
     // by name; one pass over the entries held, however many come.
     void keep(std::vector<Entry> read);
-    void forget(int id);
     void index_ids();
     Row row_of(const Entry& e) const;
     // The positions of the entries containing the text (folded), in order,
@@ -103,6 +92,7 @@ private:
     QHash<int, int> at_;          // id -> position in entries_
     int highest_id_ = 0;
     qint64 rewrites_ = 0;  // rewrites_of(table) when the entries were read whole
+    qint64 changes_ = 0;   // the master's count in master_change then
     // The last search: its text, the entries containing it and those of them
     // beginning with it (positions in entries_); cleared when entries change.
     QString searched_;
@@ -121,3 +111,6 @@ MasterNames& master_names(const MasterSource& source);
 MasterNames& held_master_names(const MasterSource& source);
 // Forgets every source's entries: called when a connection is opened.
 void forget_master_names();
+// Forgets the entry `id` of the master `table` in every source of it held:
+// a save found the master no longer holds it (chosen_entry.h).
+void forget_master_entry(const QString& table, int id);
