@@ -19,7 +19,8 @@ constexpr int ID_AT = 0, NAME_AT = 1;
 // its count in master_change, kept by the master's triggers.
 qint64 master_changes(const QString& table)
 {
-    return db_value("SELECT changes FROM master_change WHERE name = ?", {table_name(table)}).toLongLong();
+    return db_value("SELECT COALESCE(MAX(changes), 0) FROM master_change WHERE name = ?", {table_name(table)})
+        .toLongLong();
 }
 
 } // namespace
