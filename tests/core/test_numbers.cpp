@@ -121,6 +121,9 @@ TEST(Decimal, WorksOutExactlyAndRoundsAsTheColumnStores)
     const Decimal widest = d("99999999999999999999999999999999999999");
     EXPECT_THROW(widest + widest, std::overflow_error);
     EXPECT_THROW((-widest) - widest, std::overflow_error);
+    // One more makes 39 digits, which the units still hold: refused all the same.
+    EXPECT_THROW(widest + d("1"), std::overflow_error);
+    EXPECT_THROW((-widest) - d("1"), std::overflow_error);
     EXPECT_EQ((widest - widest).text(), "0");
     EXPECT_EQ(Decimal::from_text("1.2.3"), std::nullopt);
     EXPECT_EQ(Decimal::from_text("1,000"), std::nullopt);
