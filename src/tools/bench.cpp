@@ -6,8 +6,9 @@
 // time the same connection takes, in the same run, to stream the same rows and
 // columns through the MariaDB client library (mysql_use_result and
 // mysql_fetch_row: nothing stored, no value converted), or, for a print, the
-// time of the print's own statements alone. One case types into a master
-// list of 80,000 entries and times each key (bench_typing.h). Two cases run
+// time of the print's own statements alone. Two cases type into a list of
+// 80,000 entries (a master's, and a buyer's styles) and time each key
+// (bench_typing.h). Two cases run
 // each run in a fresh process of this program (its own option --fresh): the
 // login window from the process's start until painted, and the first print of
 // a run beside the next one in the same process.
@@ -188,6 +189,7 @@ struct Result {
 void run_once(const BenchCase& c, Result& r)
 {
     r.figures.limit_ms = c.limit_ms;
+    r.figures.limit_each = c.limit_each;
     close_all_screens();
     settle();
     try {
@@ -602,6 +604,7 @@ int run_bench(const QStringList& args)
         cases = bench_cases(subjects);
         // After the cases of both years: they run on the year alone.
         add_typing_case(cases);
+        add_dependent_typing_case(cases);
         QStringList child{"--host", host, "--port", settings.port, "--user", settings.user, "--database", database,
                           "--reports", reports};
         add_fresh_cases(cases, child, subjects);
@@ -679,7 +682,7 @@ int run_bench(const QStringList& args)
                        ms(cv.total.min), ms(cv.total.median), ms(cv.total.max), floor ? ms(cv.floor.median) : "-",
                        floor ? QString::number(cv.ratio, 'f', 1) + (cv.held_to_ratio ? "" : "*") : "-",
                        res.figures.rows > 0 ? per_row(cv.total.median, res.figures.rows) : "-",
-                       QString::number(c.limit_ms, 'f', 0), verdict_text(shown)});
+                       QString::number(c.limit_ms, 'f', 0) + (c.limit_each ? " each" : ""), verdict_text(shown)});
         };
         row(c.screen, c.content, r, v, i < doubled.size() ? v.verdict : verdict);
         if (i < doubled.size()) {

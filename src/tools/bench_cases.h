@@ -80,6 +80,8 @@ struct BenchCase {
     QString screen;   // what the user opens
     QString content;  // what is shown
     double limit_ms;  // the figure it is held to (open + show)
+    // Held to limit_ms by every figure (each key typed), not by the median.
+    bool limit_each = false;
     // Untimed steps before the timed ones (a print: open and load the
     // document); when set, the timed part is `show` alone.
     std::function<Screen*()> setup;

@@ -8,11 +8,13 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 
 using namespace bench;
@@ -110,11 +112,11 @@ void wait_until(const QElapsedTimer& clock, double at)
 // (the user pressed it) until its matches were painted and the window system
 // had taken them. A key due while the one before is still being shown is sent
 // when it is done, its wait counted from when it was due.
-std::vector<double> type_keys(ItemCombo* box, QStringList& texts)
+std::vector<double> type_keys(ItemCombo* box, const QStringList& typed_texts, QStringList& texts)
 {
     QWindow* window = box->window()->windowHandle();
     if (!window)
-        throw BenchError("The supplier list's window is not on screen");
+        throw BenchError("The window of " + box->objectName() + " is not on screen");
     MatchesPainted paints(box);
     qApp->installEventFilter(&paints);
     std::vector<double> waits;
@@ -122,8 +124,8 @@ std::vector<double> type_keys(ItemCombo* box, QStringList& texts)
     clock.start();
     double due = 0;
     try {
-        for (int t = 0; t < TYPED.size(); ++t) {
-            const QString& text = TYPED[t];
+        for (int t = 0; t < typed_texts.size(); ++t) {
+            const QString& text = typed_texts[t];
             if (t > 0) {
                 // What is typed next replaces the text: all of it selected
                 // (Ctrl+A), a key's time before the next text begins.
@@ -136,7 +138,7 @@ std::vector<double> type_keys(ItemCombo* box, QStringList& texts)
                 QTest::keyClick(window, text.at(k).toLatin1());
                 const QString typed = text.left(k + 1);
                 if (box->current_text() != typed)
-                    throw BenchError("The supplier list shows \"" + box->current_text() + "\" after \"" + typed + "\"");
+                    throw BenchError(box->objectName() + " shows \"" + box->current_text() + "\" after \"" + typed + "\"");
                 while (!(paints.painted && !box->shown_matches().isEmpty())) {
                     if (clock.nsecsElapsed() / 1e6 - due > KEY_WAIT_MS)
                         throw BenchError("No matches painted after \"" + typed + "\"");
@@ -201,7 +203,7 @@ void add_typing_case(std::vector<BenchCase>& cases)
         focus_on(box);
         const qlonglong before = questions();
         QStringList texts;
-        const std::vector<double> waits = type_keys(box, texts);
+        const std::vector<double> waits = type_keys(box, TYPED, texts);
         // Less the statement that read the count.
         seen->statements += questions() - before - 1;
         ++seen->runs;
@@ -228,6 +230,134 @@ void add_typing_case(std::vector<BenchCase>& cases)
                                  .arg(seen->statements)
                                  .arg(seen->runs);
         *seen = Typed{seen->made};
+        return line;
+    };
+    cases.push_back(c);
+}
+
+namespace {
+
+// The styles made for the dependent list's case, all under one buyer.
+constexpr int BUYER_STYLES = 80000;
+// Every key typed into the style box shows its matches within this: no key
+// holds the screen's thread longer.
+constexpr double DEPENDENT_KEY_MS = 50;
+
+// Style numbers of two words and a number ("POLO-PIQUE-1025"); "KIDS POLO"
+// and "POLO" make entries that contain "polo-pi" without beginning with it.
+const QString STYLE_WORDS =
+    "'POLO', 'KIDS POLO', 'CREW', 'V NECK', 'HENLEY', 'RAGLAN', 'HOODIE', 'JOGGER', 'SHORTS', 'TANK', 'TEE', "
+    "'SWEAT', 'CARDIGAN', 'PYJAMA', 'ROMPER', 'BODYSUIT', 'LEGGING', 'SKIRT', 'DRESS', 'SHIRT', 'BLOUSE', 'TOP', "
+    "'CAMI', 'BRIEF', 'BOXER', 'VEST', 'JACKET', 'PARKA', 'GILET', 'TUNIC', 'KURTA', 'NIGHTY', 'GOWN', 'BIB', "
+    "'SLEEPSUIT', 'TRACK', 'CAPRI', 'CULOTTE', 'PLAYSUIT', 'WRAP'";
+const QString FABRIC_WORDS =
+    "'PIQUE', 'JERSEY', 'RIB', 'FLEECE', 'TERRY', 'INTERLOCK', 'WAFFLE', 'SLUB', 'MELANGE', 'MODAL', 'LINEN', "
+    "'TWILL', 'POPLIN', 'VOILE', 'DENIM', 'CHAMBRAY', 'OXFORD', 'SATIN', 'CREPE', 'GEORGETTE', 'VELOUR', 'LYCRA', "
+    "'ORGANIC', 'BAMBOO', 'HEMP', 'AOP', 'YD', 'PLACEMENT', 'EMB', 'FOIL', 'FLOCK', 'PUFF', 'TIEDYE', 'GARMENTDYE', "
+    "'ACIDWASH', 'ENZYME', 'BRUSHED', 'PEACHED', 'SUEDED', 'MERCERISED', 'COMPACT', 'COMBED', 'CARDED', 'OE', "
+    "'RING', 'SINGLE', 'DOUBLE', 'HEAVY', 'LIGHT', 'STRIPE'";
+// "polo-pi" (entries begin with "P", "PO", "POLO-PI...", "KIDS POLO-PI..."
+// contain it), then over it "stripe": no style begins with it, one in fifty
+// contains it.
+const QStringList STYLES_TYPED = {"polo-pi", "stripe"};
+
+struct DependentTyped {
+    bool made = false;   // the temporary style table exists
+    QString buyer;       // the buyer all its styles are under
+    std::vector<double> chosen_ms;  // choosing the buyer, per run
+    int runs = 0, keys = 0, late = 0;
+    double greatest = 0;
+    QString greatest_at;
+    qlonglong statements = 0;
+};
+
+} // namespace
+
+void add_dependent_typing_case(std::vector<BenchCase>& cases)
+{
+    auto seen = std::make_shared<DependentTyped>();
+    BenchCase c;
+    c.screen = "Buyer styles, 80,000";
+    c.content = "buyer order: \"" + STYLES_TYPED.join("\", \"") + "\" per key";
+    c.limit_ms = DEPENDENT_KEY_MS;
+    c.limit_each = true;
+    c.floor = Floor::None;  // no statement is to be sent while typing
+    c.arrange = [seen] {
+        if (seen->made)
+            return;
+        // The company's styles stay as they are: a temporary table of this
+        // connection stands in for them, 80,000 styles of the first main
+        // buyer (the server takes no CREATE ... LIKE of the table's own name).
+        seen->buyer = db_value("SELECT name FROM buyer WHERE type = 0 AND TRIM(name) <> '' ORDER BY id LIMIT 1")
+                          .toString();
+        if (seen->buyer.isEmpty())
+            throw BenchError("No main buyer to make styles for");
+        QString made = db_select("SHOW CREATE TABLE sku").front().text(1);
+        if (!made.startsWith("CREATE TABLE "))
+            throw BenchError("The sku table is not as expected: " + made.left(40));
+        made.replace(0, 12, "CREATE TEMPORARY TABLE");
+        db_exec(made);
+        seen->made = true;
+        db_exec("INSERT INTO sku (name, track_code, buyer, detail, color) SELECT CONCAT(ELT(1 + seq MOD 40, " +
+                    STYLE_WORDS + "), '-', ELT(1 + (seq DIV 40) MOD 50, " + FABRIC_WORDS +
+                    "), '-', seq), CONCAT('JCS-', seq), ?, CONCAT('Style ', seq), ELT(1 + seq MOD 4, 'NAVY', "
+                    "'WHITE', 'BLACK', 'RED') FROM seq_1_to_" + QString::number(BUYER_STYLES),
+                {seen->buyer});
+    };
+    c.tidy = [seen] {
+        if (seen->made)
+            db_exec("DROP TEMPORARY TABLE IF EXISTS sku");
+        seen->made = false;
+    };
+    c.open = [] { return run_menu("mnuponew"); };
+    c.show = [seen](Screen* s) {
+        // The buyer chosen as a user chooses it (timed apart from the keys).
+        QElapsedTimer chosen;
+        chosen.start();
+        choose(control_as<QComboBox>(s, "Combo1"), seen->buyer);
+        QCoreApplication::processEvents();
+        seen->chosen_ms.push_back(chosen.nsecsElapsed() / 1e6);
+        auto* box = control_as<ItemCombo>(s, "cmb_style");
+        if (!box->refills_as_typed())
+            throw BenchError("The style list does not list what is typed");
+        focus_on(box);
+        const qlonglong before = questions();
+        QStringList texts;
+        const std::vector<double> waits = type_keys(box, STYLES_TYPED, texts);
+        seen->statements += questions() - before - 1;
+        ++seen->runs;
+        for (size_t k = 0; k < waits.size(); ++k) {
+            ++seen->keys;
+            seen->late += waits[k] > DEPENDENT_KEY_MS;
+            if (waits[k] > seen->greatest) {
+                seen->greatest = waits[k];
+                seen->greatest_at = texts[k];
+            }
+        }
+        const int shown = int(box->shown_matches().size());
+        Shown result{[shown] { return shown; }};
+        result.keys_ms = [waits] { return waits; };
+        return result;
+    };
+    c.note = [seen] {
+        std::vector<double> chosen = seen->chosen_ms;
+        std::sort(chosen.begin(), chosen.end());
+        const double median = chosen.empty() ? 0 : chosen[chosen.size() / 2];
+        const QString line =
+            QString("per key: %1 keys, %2 over %3 ms, greatest %4 ms (at \"%5\"); statements while typing: %6 in %7 "
+                    "runs; the buyer of %8 styles chosen in %9 to %10 ms, median %11")
+                .arg(seen->keys)
+                .arg(seen->late)
+                .arg(DEPENDENT_KEY_MS)
+                .arg(seen->greatest, 0, 'f', 1)
+                .arg(seen->greatest_at)
+                .arg(seen->statements)
+                .arg(seen->runs)
+                .arg(BUYER_STYLES)
+                .arg(chosen.empty() ? 0 : chosen.front(), 0, 'f', 1)
+                .arg(chosen.empty() ? 0 : chosen.back(), 0, 'f', 1)
+                .arg(median, 0, 'f', 1);
+        *seen = DependentTyped{seen->made, seen->buyer};
         return line;
     };
     cases.push_back(c);

@@ -34,7 +34,7 @@ CaseVerdict judge_case(const CaseFigures& f)
     // total row, a list of another company's names).
     if (f.rows <= 0 || f.read == 0)
         c.verdict = Verdict::NoContent;
-    else if (c.total.median > f.limit_ms)
+    else if ((f.limit_each ? c.total.max : c.total.median) > f.limit_ms)
         c.verdict = Verdict::OverLimit;
     else if (c.held_to_ratio && c.ratio > RATIO_LIMIT)
         c.verdict = Verdict::OverFloor;

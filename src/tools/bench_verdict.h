@@ -26,6 +26,7 @@ struct CaseFigures {
     std::vector<double> total;   // ms the user waited (open + show), per run
     std::vector<double> floor;   // ms of the floor, per run; empty when the case has none
     double limit_ms = 0;         // the bound of the median total
+    bool limit_each = false;     // ... of every figure instead (the greatest): no key may wait longer
     // What was shown: the rows and the shape of the document or job card
     // (the same at both scales when both runs showed the same document).
     QString document;
@@ -35,7 +36,7 @@ enum class Verdict {
     Ok,
     CannotRun,   // the case stopped with an error
     NoContent,   // it ran but showed no data row, or its statements read none
-    OverLimit,   // its median total is over its bound
+    OverLimit,   // its median total (or, held to it each, its greatest) is over its bound
     OverFloor,   // a fill of RATIO_ROWS or more took over RATIO_LIMIT times its floor
     Grows,       // a screen of one document took, or read, more at twice the year (judge_flat)
     OtherDocument,  // ... or showed another document there than on the year (judge_flat)

@@ -82,6 +82,15 @@ TEST(BenchVerdict, EachCaseIsJudgedOnItsMedianAgainstBoundAndFloor)
         EXPECT_EQ(judge_case(c.f).verdict, c.expected);
     }
 
+    // Keys held to their bound each: one key over it misses, whatever the median.
+    CaseFigures keys = figures(20, {3, 4, 5, 49.9}, {}, 50);
+    keys.limit_each = true;
+    EXPECT_EQ(judge_case(keys).verdict, Verdict::Ok);
+    keys.total.push_back(50.5);
+    EXPECT_EQ(judge_case(keys).verdict, Verdict::OverLimit);
+    keys.limit_each = false;
+    EXPECT_EQ(judge_case(keys).verdict, Verdict::Ok) << "by the median";
+
     CaseFigures failed = figures(0, {}, {}, 150);
     failed.error = "No control cmb_Style in prod_process";
     EXPECT_EQ(judge_case(failed).verdict, Verdict::CannotRun);
