@@ -6,6 +6,7 @@
 #include "core/kit/refusals.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/enter_chain.h"
+#include "core/kit/focus_events.h"
 #include "core/kit/form_builder.h"
 #include "core/kit/grid.h"
 #include "masters/master_list_store.h"
@@ -62,13 +63,12 @@ void MasterScreen::place_controls()
     layout->addStretch(1);
 
     // Tab and Enter walk the boxes top to bottom, then the buttons; Tab then
-    // reaches the list.
+    // reaches the list. The first box has the focus as the screen opens.
     QList<QWidget*> boxes;
     collect_focus_widgets(fields_panel_->layout(), boxes);
     QList<QWidget*> tab_order = boxes;
     tab_order << save_button << exit_button << list_grid;
-    for (int i = 1; i < tab_order.size(); ++i)
-        setTabOrder(tab_order[i - 1], tab_order[i]);
+    set_tab_order(tab_order);
     auto* chain = new EnterChain(this);
     for (QWidget* box : boxes)
         chain->add(box);

@@ -1,6 +1,7 @@
 #include "masters/style_screen.h"
 
 #include "core/kit/dialogs.h"
+#include "core/kit/focus_events.h"
 #include "core/kit/form_builder.h"
 #include "core/kit/grid.h"
 #include "core/kit/guarded.h"
@@ -74,8 +75,7 @@ void StyleScreen::place_screen(QWidget* under)
 
 void StyleScreen::chain_tabs(const QList<QWidget*>& order)
 {
-    for (int i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    set_tab_order(order);
 }
 
 void StyleScreen::fill_styles(const QList<GridColumn>& columns)

@@ -64,7 +64,8 @@ protected:
     // Places the screen: `main_frame` centred at the top, then `under` (when
     // given) at the left, then the style grid taking the rest.
     void place_screen(QWidget* under = nullptr);
-    // Tab walks the controls in this order.
+    // Tab walks the controls in this order; the first that takes typing has
+    // the focus as the screen opens (not the Sort By list, made before them).
     void chain_tabs(const QList<QWidget*>& order);
 
     // Picks the style of grid row `row` (a double-click, or the screen's own key).

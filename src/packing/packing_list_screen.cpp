@@ -214,6 +214,7 @@ EnterChain* PackingListScreen::connect_common_events()
         .add(ship_to_->box())
         .add(buyer_ref_->box())
         .add(show_button);
+    chain->set_tab_order();  // the header is laid out by rows, read by Enter down its columns
 
     // A number the user typed, or this screen's own list, is opened; a
     // proposed number stays a new list.

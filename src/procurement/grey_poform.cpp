@@ -120,13 +120,16 @@ QWidget* grey_poform::build_header()
     order_type_ = &declare_fixed_list(type, "Order type", both);
     order_type_->set_column(header + "user_time");
 
+    // The title across the top; each caption over its box under it.
     FormBuilder form(panel);
-    form.add_below(title);
-    number_label = form.add("Purchase Order No && Date", side_by_side({number, date}), 0, "LINV_NO");
+    form.layout()->addWidget(title, 0, 0, 1, 4);
+    number_label = make_label("LINV_NO", "Purchase Order No && Date");
     number_label->setBuddy(number);  // a buddy label shows "&&" as one ampersand
-    form.add("Supplier", supplier, 1, "Label3");
-    type_caption = form.add("Order type", type, 2, "lbl_type");
-    form.layout()->setColumnStretch(6, 1);
+    form.add_over(number_label, {number, date}, nullptr, 1);
+    form.add_over(make_label("Label3", "Supplier"), {supplier}, nullptr, 1);
+    type_caption = make_label("lbl_type", "Order type");
+    form.add_over(type_caption, {type}, nullptr, 1);
+    form.close_bands();
     type_caption->hide();
     type->hide();
     return panel;
@@ -181,39 +184,42 @@ QWidget* grey_poform::build_line_entry()
     quantities_frame = named(new QFrame, "oframe");
     order_total = make_label("tot_order", {});
     suggested_figure = figure("ltot_qty");
+    // Each caption over its box, as the line reads across.
     FormBuilder quantities(quantities_frame);
     quantities.layout()->setContentsMargins(0, 0, 0, 0);
-    quantities.add(unit_->caption(), unit, 0, "lbl_unit");
-    quantities.add(bom_qty_->caption(), bom_qty, 1, "lbl_bom_qty");
-    quantities.add(extra_->caption(), extra, 2, "lbl_ext_perc");
-    quantities.add({}, suggested_figure, 3, "lbl_suggested");
-    quantities.add_box(order_total, 4);
+    quantities.add_over(make_label("lbl_unit", unit_->caption()), {unit});
+    quantities.add_over(make_label("lbl_bom_qty", bom_qty_->caption()), {bom_qty});
+    quantities.add_over(make_label("lbl_ext_perc", extra_->caption()), {extra});
+    quantities.add_over(make_label("lbl_suggested", {}), {suggested_figure});
+    quantities.add_over(order_total);
+    quantities.close_bands();
 
     lshort_frame = named(new QFrame, "lframe");
     net_figure = figure("net_qty");
     FormBuilder lshorts(lshort_frame);
     lshorts.layout()->setContentsMargins(0, 0, 0, 0);
-    lshorts.add(lshort_->caption(), lshort, 0, "lbl_lshort");
-    lshorts.add({}, net_figure, 1, "lbl_net_qty");
+    lshorts.add_over(make_label("lbl_lshort", lshort_->caption()), {lshort});
+    lshorts.add_over(make_label("lbl_net_qty", {}), {net_figure});
+    lshorts.close_bands();
 
     auto* choice = new QWidget;
     FormBuilder choose(choice);
     choose.layout()->setContentsMargins(0, 0, 0, 0);
-    choose.add("Job Card No", job_card, 0, "lbl_style");
-    choose.add("Item Name", item, 1, "lbl_item");
-    choose.add_box(quantities_frame, 2);
-    choose.layout()->setColumnStretch(6, 1);
+    choose.add_over(make_label("lbl_style", "Job Card No"), {job_card});
+    choose.add_over(make_label("lbl_item", "Item Name"), {item});
+    choose.add_over(quantities_frame);
+    choose.close_bands();
     auto* line = new QWidget;
     FormBuilder entry(line);
     entry.layout()->setContentsMargins(0, 0, 0, 0);
-    entry.add(order_qty_->caption(), order_qty, 0, "lbl_tot_qty");
-    entry.add_box(lshort_frame, 1);
-    entry.add(rate_->caption(), rate, 2, "lbl_rate");
-    entry.add(amount_->caption(), amount, 3, "lbl_amt");
-    entry.add("Delivery  Date", delivery, 4, "lbl_mdate");
-    entry.add(remark_->caption(), remark, 5, "lbl_remark");
-    entry.add_box(add_button, 6);
-    entry.layout()->setColumnStretch(14, 1);
+    entry.add_over(make_label("lbl_tot_qty", order_qty_->caption()), {order_qty});
+    entry.add_over(lshort_frame);
+    entry.add_over(make_label("lbl_rate", rate_->caption()), {rate});
+    entry.add_over(make_label("lbl_amt", amount_->caption()), {amount});
+    entry.add_over(make_label("lbl_mdate", "Delivery  Date"), {delivery});
+    entry.add_over(make_label("lbl_remark", remark_->caption()), {remark});
+    entry.add_over(nullptr, {add_button});
+    entry.close_bands();
     auto* v = new QVBoxLayout(style_frame);
     v->addWidget(choice);
     v->addWidget(line);

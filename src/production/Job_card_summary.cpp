@@ -134,7 +134,7 @@ Job_card_summary::Job_card_summary() : Screen("Job_card_summary")
     top->addWidget(show_button);
     top->addStretch(1);
 
-    title_band = make_label("title_band", "Job Card Summary");
+    title_band = make_label("lissue", "Job Card Summary");
     title_band->setAlignment(Qt::AlignCenter);
     QFont big = title_band->font();
     big.setPointSize(big.pointSize() + 4);

@@ -553,6 +553,54 @@ TEST_F(EnterChainTest, KeysPressButtonsAtOnce)
     EXPECT_EQ(cmb_item->current_text(), "bu");
 }
 
+// An Alt+letter that no button of the window owns does nothing: the box with
+// the focus keeps its text, and Alt with the letter of a disabled button
+// types nothing either. Typing the letter alone still types it.
+TEST_F(EnterChainTest, AnAltLetterNoButtonOwnsDoesNothing)
+{
+    auto* save = put(new QPushButton("&Save"), "Command1");
+    auto* locked = put(new QPushButton("&Lock"), "Command9");
+    locked->setEnabled(false);
+    window->show();
+    tno->setText("12");
+    cmb_item->setEditText("Bu");
+    tdate->setText("05/11/2018");
+    struct Case {
+        const char* what;
+        QWidget* focus;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QLineEdit* box;
+        QString text;  // the box's text after the key
+    };
+    const QList<Case> cases = {
+        {"Alt+U in a text box", tno, Qt::Key_U, Qt::AltModifier, tno, "12"},
+        {"Alt+R in a list that takes typing", cmb_item, Qt::Key_R, Qt::AltModifier, cmb_item->lineEdit(), "Bu"},
+        {"Alt+Shift+R in a list that takes typing", cmb_item, Qt::Key_R, Qt::AltModifier | Qt::ShiftModifier,
+         cmb_item->lineEdit(), "Bu"},
+        {"Alt+7 in a date box", tdate, Qt::Key_7, Qt::AltModifier, tdate, "05/11/2018"},
+        {"Alt+L of a disabled button in a text box", tno, Qt::Key_L, Qt::AltModifier, tno, "12"},
+        {"the letter alone is typed", tno, Qt::Key_U, Qt::NoModifier, tno, "12u"},
+    };
+    int saves = 0;
+    QObject::connect(save, &QPushButton::clicked, save, [&saves] { ++saves; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        focus_on(c.focus);
+        c.box->deselect();
+        c.box->end(false);
+        QTest::keyClick(c.focus, c.key, c.modifiers);
+        EXPECT_EQ(c.box->text(), c.text);
+        EXPECT_EQ(focused(), c.focus);
+    }
+    EXPECT_EQ(saves, 0);
+    // A button's own Alt+letter still presses it.
+    focus_on(tno);
+    QTest::keyClick(tno, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(tno->text(), "12u");
+}
+
 // ---------------------------------------------------------------- the document number box
 
 // A document screen in small: its number box opens the number typed when it

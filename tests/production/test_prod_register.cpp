@@ -304,6 +304,24 @@ TEST_F(RegisterTest, JobWorkListsOneJobTypeAndLeavingTheProcessListShows)
     EXPECT_EQ(grid_row(s->register_grid, 4, 13, 14), QStringList({"5", "5"}));
 }
 
+// Tab reaches the grid the register shows: leaving the Process list for
+// Show lists the rows, and the next Tab goes into the grid.
+TEST_F(RegisterTest, TabReachesTheGridTheRegisterShows)
+{
+    row("job", "JC1", "I", {0, 5}, ravi, "RAVI TAILORS", "01/05/2017", {}, {}, {}, 0, "PRINT");
+    prod_register* s = open_register("mnujobregi");
+    ASSERT_NE(s, nullptr);
+    auto* process = control<ItemCombo>(s, "cmb_job_type");
+    choose(process, " print ");
+    focus_on(process);
+    press_key(process, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), s->show_button);
+    ASSERT_TRUE(s->register_grid->isVisible());
+    EXPECT_EQ(dates(s->register_grid), QStringList({"01/05/2017"}));
+    press_key(s->show_button, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), s->register_grid);
+}
+
 TEST_F(RegisterTest, CuttingOpensOnIssuedOnlyAndListsItsReceipts)
 {
     row("cutting", "JC1", "R", {0, 30, 40}, mohan, "MOHAN CUTTERS", "01/04/2017");

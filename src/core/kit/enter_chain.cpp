@@ -3,6 +3,7 @@
 
 #include "core/data/db.h"
 #include "core/kit/doc_number_box.h"
+#include "core/kit/focus_events.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/size_row.h"
 
@@ -28,6 +29,17 @@ bool is_enter(const QEvent* event)
            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
+// Alt (or Alt+Shift) with a letter or digit that reaches a control as a key
+// press: no button of the window owns it, or its shortcut would have taken it.
+bool is_unowned_access_key(const QKeyEvent* key)
+{
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    if (mods != Qt::AltModifier && mods != (Qt::AltModifier | Qt::ShiftModifier))
+        return false;
+    return (key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z) ||
+           (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9);
+}
+
 // Every application of the program gets the filter as it is made, tests and
 // tools among them: no start-up path can leave it out.
 void install_button_keys()
@@ -49,6 +61,8 @@ bool ButtonKeysActAtOnce::eventFilter(QObject* watched, QEvent* event)
             return !number_box_left_for(button);
         return false;
     }
+    if (event->type() == QEvent::KeyPress)
+        return is_unowned_access_key(static_cast<QKeyEvent*>(event));
     if (event->type() != QEvent::Shortcut)
         return false;
     auto* button = qobject_cast<QAbstractButton*>(watched);
@@ -143,6 +157,14 @@ QWidget* EnterChain::step_from(int index, int direction) const
             return nullptr;
     }
     return nullptr;
+}
+
+void EnterChain::set_tab_order() const
+{
+    QList<QWidget*> order;
+    for (const Field& f : fields_)
+        order << f.widget.data();
+    ::set_tab_order(order);
 }
 
 QWidget* EnterChain::next_field(QWidget* field) const

@@ -18,7 +18,8 @@ class SizeRow;
 // between them, as Qt does, and presses neither. A key pressed while the
 // focus is in the window's document number box leaves the box first, as a
 // click does, so the number typed is opened or refused before the button acts
-// (number_box_left_for, doc_number_box.h).
+// (number_box_left_for, doc_number_box.h). An Alt+letter that no button of
+// the window owns does nothing: the focused box does not take its letter.
 class ButtonKeysActAtOnce : public QObject {
 public:
     using QObject::QObject;
@@ -67,6 +68,12 @@ public:
     // A move whose target is hidden or disabled goes on to the field after it
     // (true, the default) or is not made at all (false).
     void set_skip_unavailable(bool skip) { skip_unavailable_ = skip; }
+
+    // Tab visits the chain's fields in the chain's order too, so that Tab and
+    // Enter walk the same boxes alike, and the first has the focus as the
+    // window opens (set_tab_order, focus_events.h); call it once the fields
+    // are added.
+    void set_tab_order() const;
 
     // The field Enter moves to from this one, or nullptr (last field, or not in the chain).
     QWidget* next_field(QWidget* field) const;

@@ -88,3 +88,20 @@ void on_focus_out(QWidget* widget, std::function<void()> handler)
 {
     new FocusWatcher(widget, QEvent::FocusOut, std::move(handler));
 }
+
+void set_tab_order(const QList<QWidget*>& order)
+{
+    QWidget* before = nullptr;
+    for (QWidget* w : order) {
+        if (!w)
+            continue;
+        if (before)
+            QWidget::setTabOrder(before, w);
+        before = w;
+    }
+    for (QWidget* w : order)
+        if (w && w->isEnabled()) {
+            w->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <functional>
 
 class QAbstractButton;
@@ -26,6 +27,10 @@ public:
 protected:
     ~SettlesOnLeaving() = default;
 };
+
+// Tab walks the controls in this order, and the first of them that is enabled
+// has the focus as the window opens, whatever control was made before it.
+void set_tab_order(const QList<QWidget*>& order);
 
 // Calls handler when the widget gains the focus.
 void on_focus_in(QWidget* widget, std::function<void()> handler);
