@@ -257,6 +257,9 @@ void material_issue::build_enter_chain()
     else
         chain_->add(rate_->box()).add(remark_->box());
     chain_->add(add_button_);
+    // The header's bands stand in another order on the cutting issue; Tab
+    // walks its boxes as Enter does, then the line as it stands.
+    set_tab_order({number_->box(), date_->box(), worker_->box(), job_card_->box(), type_->box(), item_->box()});
 }
 
 // ---------------------------------------------------------------- opening

@@ -4,7 +4,8 @@
 // Enter order, caption places and object names written in
 // tests/core/keyboard_table.txt. A change of any of them on any screen fails
 // here, so none changes unseen; a change a screen is asked for is written into
-// the table with it.
+// the table with it. On every screen Tab visits the fields of each Enter chain
+// in the chain's order.
 //
 // GERP_KEYBOARD_TABLE_OUT=<file> writes what the screens show into <file>, in
 // the table's own form, so that an asked-for change is copied in, not typed.
@@ -259,6 +260,30 @@ QString table_text(const QList<QPair<QString, KeyRow>>& rows)
     return text;
 }
 
+// The fields of each Enter chain that Tab visits, where Tab visits them out
+// of the chain's order: "b before a" for every pair Tab takes the other way.
+QStringList tab_against_enter(const KeyRow& r)
+{
+    const QStringList tab = r.tab.split(' ');
+    QStringList out;
+    if (r.enter == "(none)")
+        return out;
+    for (const QString& chain : r.enter.split(" | ")) {
+        int last = -1;
+        QString last_name;
+        for (const QString& field : chain.split(" > ")) {
+            const int at = int(tab.indexOf(field));
+            if (at < 0)
+                continue;  // hidden or disabled as the screen opens
+            if (at < last)
+                out << field + " before " + last_name;
+            last = at;
+            last_name = field;
+        }
+    }
+    return out;
+}
+
 KeyRow record(Screen* s)
 {
     KeyRow r;
@@ -293,6 +318,8 @@ TEST_F(KeyboardTable, EveryScreenKeepsItsFocusTabEnterCaptionsAndNames)
         const KeyRow k = kept.value(opening);
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(r.*FIELDS[i], k.*FIELDS[i]) << o.name << ": " << KEYS[i];
+        // Tab and Enter visit the same boxes in one order.
+        EXPECT_EQ(tab_against_enter(r), QStringList()) << o.name << ": Tab against Enter";
     }
     // A screen no longer opened by anything leaves the table with it.
     for (const QString& opening : kept.keys())
