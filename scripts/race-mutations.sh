@@ -49,12 +49,15 @@ declare -A race=(
   [despatch]="orders_test_po_dist PoDistTest.RacingWorkstationsDespatchTheBalanceOnce"
   [stage]="production_test_stage_concurrency ProductionTest.RacingWorkstationsReceiveTheBalanceOnce"
   [names]="masters_test_sku_group NameMaster.RacingWorkstationsAddEachNameOnce"
+  [record-stamp]="masters_test_party_store PartyStore.RacingWorkstationsSaveAPartyOnceOverAnother"
 )
 numbered="buyer-order order-screen goods-receipt opening-stock goods-issue material-issue packing-list number-claim"
 # The checks of a packing line and of a hand-added invoice line against their
 # order line run under their document's number lock.
 numbered="$numbered packing-order packing-colour invoice-hand-line"
 all="$numbered invoice-import size-plan article-codes despatch stage names"
+# A record opened from the store is compared under its row's lock, not a named one.
+unnamed="record-stamp"
 
 # Mutations: name|races that must fail|file:perl substitution|... (each
 # substitution must change its file, else the script stops: the source moved).
@@ -70,8 +73,9 @@ mutations=(
   "lock of a job card's despatch|despatch|src/orders/despatch_store.cpp:s/NamedLock lock\(despatch_lock_name\(job_card\)\);//"
   "lock of a job card in a stage|stage|src/production/stage_store.h:s/NamedLock lock_;/int lock_ = 0;/|src/production/stage_store.cpp:s/ : lock_\(stage_lock_name\(stage, job_card\)\)//"
   "duplicate-name lock of a name master|names|src/core/data/master_table.cpp:s/NamedLock lock\(duplicate_lock_name\(t\)\);//"
+  "locking read of a record opened from the store|record-stamp|src/core/data/row_stamp.cpp:s/ \+ \(locked \? \" FOR UPDATE\" : \"\"\)//"
   "every named lock|$all|src/core/data/db.cpp:s/db_value\(\"SELECT GET_LOCK\(\?, \?\)\", \{name_, wait\}\)/QVariant(wait * 0 + 1)/"
-  "every named lock, transaction and FOR UPDATE|$all|src/core/data/db.cpp:s/db_value\(\"SELECT GET_LOCK\(\?, \?\)\", \{name_, wait\}\)/QVariant(wait * 0 + 1)/|src/core/data/db.cpp:s/outer_ = transaction_depth == 0;/outer_ = false;/|src/core/data/doc_number.cpp:s/ FOR UPDATE//g"
+  "every named lock, transaction and FOR UPDATE|$all $unnamed|src/core/data/db.cpp:s/db_value\(\"SELECT GET_LOCK\(\?, \?\)\", \{name_, wait\}\)/QVariant(wait * 0 + 1)/|src/core/data/db.cpp:s/outer_ = transaction_depth == 0;/outer_ = false;/|src/core/data/doc_number.cpp:s/ FOR UPDATE//g"
 )
 
 # Lines the lock search finds that take no lock: file|text in the line|reason.

@@ -109,7 +109,19 @@ void MasterScreen::save()
         add_record();
         return;
     }
-    const int matched = update_record(edited_id_);
+    int matched = 0;
+    try {
+        matched = update_record(edited_id_);
+    } catch (const RecordChanged& e) {
+        // Changed at another workstation: nothing stored; the list shows the
+        // record as it is now, to be opened again.
+        show_db_error(e);
+        fill_list();
+        end_edit();
+        clear_after_update();
+        name_->box()->setFocus();
+        return;
+    }
     if (matched < 0) {
         // Refused and told: still editing, the boxes as typed.
         name_->box()->setFocus();
@@ -132,9 +144,18 @@ void MasterScreen::edit_row(int row)
     const int id = list_grid->id_at(row);
     if (id <= 0 || !records_ || row < 1 || row > records_->count())
         return;  // one of the empty rows under the list
+    // A list read before another workstation changed the record is read
+    // again, so the boxes show what the save compares with.
+    const auto opened = open_listed(list_table(), id, records_->row(row - 1), [this] {
+        fill_list();
+        return records_.get();
+    });
+    if (!opened)
+        return;
     editing_ = true;
     edited_id_ = id;
-    load_record(records_->row(row - 1));
+    edited_stamp_ = opened->stamp;
+    load_record(opened->row);
     save_button->setText("&Update");
 }
 
@@ -153,5 +174,6 @@ void MasterScreen::end_edit()
 {
     editing_ = false;
     edited_id_ = 0;
+    edited_stamp_ = {};
     save_button->setText(add_caption_);
 }

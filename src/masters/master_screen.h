@@ -1,6 +1,7 @@
 #pragma once
 #include "core/app/screen.h"
 #include "core/data/db.h"
+#include "core/data/row_stamp.h"
 #include "core/kit/grid_fill.h"
 
 #include <memory>
@@ -67,6 +68,9 @@ protected:
 
     bool editing() const { return editing_; }
     int edited_id() const { return edited_id_; }
+    // The edited record as it was opened: update_record hands it to the save,
+    // which refuses it when another workstation changed the record since.
+    const RowStamp& edited_stamp() const { return edited_stamp_; }
 
     Field* name_ = nullptr;
 
@@ -83,4 +87,5 @@ private:
     QString add_caption_;
     bool editing_ = false;
     int edited_id_ = 0;
+    RowStamp edited_stamp_;
 };

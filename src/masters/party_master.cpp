@@ -229,6 +229,9 @@ void party_master::take_hand_over(std::optional<int>& keep_type)
 
 void party_master::show_record(int id, std::optional<int>& keep_type)
 {
+    // Stamped before it is read: a change in between refuses the save rather
+    // than being overwritten.
+    RowStamp stamp = party_stamp(table_, id);
     const auto row = party_record(table_, id);
     if (!row) {
         message_box("Error due to powe failure", "Pleas Contact Service Provided for Assistance", Icon::Error);
@@ -240,6 +243,7 @@ void party_master::show_record(int id, std::optional<int>& keep_type)
     for (const auto& [column, field] : extra_fields_)
         field->set_text(row->text(column));
     shown_id_ = id;
+    shown_stamp_ = std::move(stamp);
     keep_type = int(row->integer("type"));
 }
 
@@ -262,7 +266,7 @@ void party_master::save()
     Columns values = stored_columns(save_button, table_);
     values.push_back({"type", type_->current_id()});
     // A new party gets the code "d"; an edit keeps the code the party has.
-    store_party(table_, shown_id_, values);
+    store_party(table_, shown_id_, values, shown_stamp_);
 
     // Ready for the next party. The type list is filled again (a buyer just
     // saved as a main buyer is offered at once) and keeps its choice, so several

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/app/screen.h"
+#include "core/data/row_stamp.h"
 
 #include <QList>
 #include <QPair>
@@ -84,4 +85,5 @@ private:
     FormBuilder* forms_[2] = {nullptr, nullptr};  // the panel's two columns of fields
     QList<QWidget*> tab_chain_;
     int shown_id_ = 0;         // the record being edited; 0 in new-record mode
+    RowStamp shown_stamp_;     // that record as it was opened
 };

@@ -1,5 +1,7 @@
 #include "masters/party_store.h"
 
+#include "core/data/master_table.h"
+
 
 const QStringList& party_columns()
 {
@@ -16,10 +18,19 @@ std::optional<Row> party_record(const QString& table, int id)
     return db_first("SELECT * FROM " + table_name(table) + " WHERE id = ?", {id});
 }
 
-int store_party(const QString& table, int id, Columns values)
+RowStamp party_stamp(const QString& table, int id)
+{
+    return RowStamp::of(table, "id", id);
+}
+
+int store_party(const QString& table, int id, Columns values, const RowStamp& loaded)
 {
     if (id > 0) {
+        Transaction transaction;
+        transaction.names(master_entry_name(loaded));
+        refuse_if_changed(loaded, master_entry_name(loaded));
         update_row(table, id, values);
+        transaction.commit();
         return id;
     }
     values.insert(values.begin(), {"code", "d"});

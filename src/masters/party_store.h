@@ -1,6 +1,7 @@
 #pragma once
 #include "core/data/db.h"
 #include "core/data/doc_save.h"
+#include "core/data/row_stamp.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,10 +16,14 @@ const QStringList& party_columns();
 
 // Every column of party `id`; nothing when there is none.
 std::optional<Row> party_record(const QString& table, int id);
+// Party `id` as it is now, for its save to compare with (row_stamp.h).
+RowStamp party_stamp(const QString& table, int id);
 
 // Stores a party: over record `id`, its code left as it is, or (id 0) as a
-// new party with the code "d". Returns the id stored.
-int store_party(const QString& table, int id, Columns values);
+// new party with the code "d". Returns the id stored. An update is refused
+// when another workstation changed the party since `loaded` was stamped (a
+// RecordChanged, nothing written).
+int store_party(const QString& table, int id, Columns values, const RowStamp& loaded = {});
 
 // "<Main>"'s companions in the buyer's type list: the main buyers with a
 // name (id, name) by name, never `except_id` (the buyer being edited).

@@ -295,7 +295,13 @@ void skumaster::save()
 // Adds the style (id 0) or updates the picked one.
 void skumaster::write(int id)
 {
-    const StyleWrite written = write_style(id, entry_values(), job_card_->text());
+    StyleWrite written;
+    try {
+        written = write_style(id, entry_values(), job_card_->text(), id > 0 ? picked_stamp() : RowStamp());
+    } catch (const RecordChanged& e) {
+        tell_changed(e);
+        return;
+    }
     if (written == StyleWrite::JobCardTaken) {
         tell_duplicate();
         return;

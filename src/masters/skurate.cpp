@@ -131,7 +131,14 @@ void skurate::update_style_rates()
 {
     if (numbers_refused(save_button) || picked_id() <= 0)
         return;  // no style picked: this screen creates no styles
-    end_update(write_style_rates(picked_id(), stored_columns(save_button, "sku")));
+    bool written = false;
+    try {
+        written = write_style_rates(picked_id(), stored_columns(save_button, "sku"), picked_stamp());
+    } catch (const RecordChanged& e) {
+        tell_changed(e);
+        return;
+    }
+    end_update(written);
     clear_style();
 }
 

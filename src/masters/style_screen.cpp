@@ -95,9 +95,25 @@ void StyleScreen::pick(int row)
     const int id = style_grid->id_at(row);
     if (id == 0 || !styles_ || row < 1 || row > styles_->count())
         return;  // one of the empty rows at the end
+    // A list read before another workstation changed the style is read
+    // again, so the boxes show what the save compares with.
+    const auto opened = open_listed("sku", id, styles_->row(row - 1), [this] {
+        refresh();
+        return styles_.get();
+    });
+    if (!opened)
+        return;
     picked_id_ = id;
-    show_style(styles_->row(row - 1));
+    picked_stamp_ = opened->stamp;
+    show_style(opened->row);
     save_button->setText("&Update");
+}
+
+void StyleScreen::tell_changed(const RecordChanged& e)
+{
+    show_db_error(e);
+    refresh();
+    leave_picked();
 }
 
 void StyleScreen::end_update(bool changed)
@@ -113,5 +129,6 @@ void StyleScreen::end_update(bool changed)
 void StyleScreen::leave_picked()
 {
     picked_id_ = 0;
+    picked_stamp_ = {};
     save_button->setText("&Save");  // after an update the caption loses its blanks
 }

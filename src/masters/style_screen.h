@@ -1,6 +1,7 @@
 #pragma once
 #include "core/app/screen.h"
 #include "core/data/db.h"
+#include "core/data/row_stamp.h"
 #include "core/kit/grid_fill.h"
 
 #include <QStyle>
@@ -56,6 +57,11 @@ protected:
     // Back to no style picked: Save's caption as after an update.
     void leave_picked();
     int picked_id() const { return picked_id_; }
+    // The picked style as it was opened, for its update to compare with.
+    const RowStamp& picked_stamp() const { return picked_stamp_; }
+    // An update refused because another workstation changed the style since
+    // it was picked: told, the list read again, no style picked.
+    void tell_changed(const RecordChanged& e);
 
     // A button of a style screen with its name, caption and the style's
     // picture of `picture` (Save, Export, Exit).
@@ -76,4 +82,5 @@ protected:
 private:
     std::shared_ptr<const RowSet> styles_;
     int picked_id_ = 0;  // the style picked in the grid; 0 while none is
+    RowStamp picked_stamp_;
 };

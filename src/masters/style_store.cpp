@@ -30,6 +30,12 @@ bool job_card_taken(const QString& job_card, int own_id)
                .toInt() > 0;
 }
 
+// A style as the user knows it: by its job card, as it was opened.
+QString style_name(const RowStamp& loaded)
+{
+    return "Style " + loaded.text("name").trimmed() + " (job card " + loaded.text("track_code").trimmed() + ")";
+}
+
 } // namespace
 
 const QStringList& style_sort_choices()
@@ -73,7 +79,7 @@ Rows style_colors()
     return db_select("SELECT id, name FROM color ORDER BY name");
 }
 
-StyleWrite write_style(int id, const Columns& values, const QString& job_card)
+StyleWrite write_style(int id, const Columns& values, const QString& job_card, const RowStamp& loaded)
 {
     if (job_card_taken(job_card, id))
         return StyleWrite::JobCardTaken;
@@ -82,7 +88,12 @@ StyleWrite write_style(int id, const Columns& values, const QString& job_card)
             insert_row("sku", values);
             return StyleWrite::Written;
         }
-        return update_row("sku", id, values) > 0 ? StyleWrite::Written : StyleWrite::Gone;
+        Transaction transaction;
+        transaction.names(style_name(loaded));
+        refuse_if_changed(loaded, style_name(loaded));
+        const int matched = update_row("sku", id, values);
+        transaction.commit();
+        return matched > 0 ? StyleWrite::Written : StyleWrite::Gone;
     } catch (const DbError& e) {
         if (!is_job_card_clash(e))
             throw;
@@ -90,9 +101,14 @@ StyleWrite write_style(int id, const Columns& values, const QString& job_card)
     }
 }
 
-bool write_style_rates(int id, const Columns& values)
+bool write_style_rates(int id, const Columns& values, const RowStamp& loaded)
 {
-    return update_row("sku", id, values) > 0;
+    Transaction transaction;
+    transaction.names(style_name(loaded));
+    refuse_if_changed(loaded, style_name(loaded));
+    const int matched = update_row("sku", id, values);
+    transaction.commit();
+    return matched > 0;
 }
 
 int delete_style(int id)

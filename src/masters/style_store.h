@@ -1,6 +1,7 @@
 #pragma once
 #include "core/data/db.h"
 #include "core/data/doc_save.h"
+#include "core/data/row_stamp.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,8 +35,11 @@ enum class StyleWrite {
 // `job_card` must be no other style's: it is looked up first, and a clash on
 // the table's unique key (another workstation stored it meanwhile) ends the
 // same way.
-StyleWrite write_style(int id, const Columns& values, const QString& job_card);
+// An update is refused when another workstation changed the style since
+// `loaded` was stamped (RecordChanged, nothing written).
+StyleWrite write_style(int id, const Columns& values, const QString& job_card, const RowStamp& loaded = {});
 // Writes `values` (the piece rates) over style `id`; false when it is gone.
-bool write_style_rates(int id, const Columns& values);
+// Refused as write_style is when the style changed since `loaded`.
+bool write_style_rates(int id, const Columns& values, const RowStamp& loaded = {});
 // Deletes style `id`; the rows deleted.
 int delete_style(int id);

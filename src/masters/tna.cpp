@@ -111,7 +111,7 @@ int tna::update_record(int id)
     const std::optional<int> buyer_id = step_buyer(id);
     if (!buyer_id)
         return 0;  // deleted meanwhile
-    return update_unless_duplicate("tna", id, step, "buyer_id = ?", {*buyer_id});
+    return update_unless_duplicate("tna", id, step, "buyer_id = ?", {*buyer_id}, edited_stamp());
 }
 
 QString tna::chosen_group_code() const

@@ -162,7 +162,7 @@ prod_process::prod_process() : Screen("prod_process")
         const Row* r = receive_at(receives_grid->currentRow());
         receives_grid->setToolTip(r ? r->text("bill_no") : QString());
     });
-    connect(receives_grid, &Grid::double_clicked_row, this, [this](int row) { open_bill_details(row); });
+    connect(receives_grid, &Grid::double_clicked_row, this, [this](int row) { run_guarded([&] { open_bill_details(row); }); });
     connect(update_bill_button, &QPushButton::clicked, this, guarded([this] { update_bill_details(); }));
     connect(export_issues_button, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(issues_grid); }));
     connect(export_receives_button, &QPushButton::clicked, this,
@@ -809,8 +809,10 @@ void prod_process::open_bill_details(int row)
     bill_row_id_ = receive ? receive->integer("id") : 0;
     if (bill_row_id_ == 0)
         return;
+    // The row as it is now: its update compares with it.
+    bill_row_stamp_ = stage_row_stamp(stage(), bill_row_id_);
     bill_panel->setVisible(true);
-    bill_no_->set_text(receive->text("bill_no"));
+    bill_no_->set_text(bill_row_stamp_.empty() ? receive->text("bill_no") : bill_row_stamp_.text("bill_no"));
     bill_no_->box()->setFocus(Qt::OtherFocusReason);
 }
 
@@ -819,7 +821,7 @@ void prod_process::update_bill_details()
     if (numbers_refused(update_bill_button) || bill_row_id_ == 0)
         return;
     const bool updated =
-        set_bill_details(stage(), bill_row_id_, stored_columns(update_bill_button, stage_table(stage())));
+        set_bill_details(stage(), bill_row_id_, stored_columns(update_bill_button, stage_table(stage())), bill_row_stamp_);
     bill_panel->setVisible(false);
     if (!updated)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/app/screen.h"
 #include "core/data/db.h"
+#include "core/data/row_stamp.h"
 #include "production/stage_rules.h"
 
 #include <QList>
@@ -124,5 +125,6 @@ private:
     // The balance the panel shows: what a receive is held against.
     StageFigures shown_balance_{};
     bool closed_ = false;
+    RowStamp bill_row_stamp_;  // the receive row of the bill panel as it was opened
     qlonglong bill_row_id_ = 0;  // the receive row of the bill details
 };

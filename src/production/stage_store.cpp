@@ -184,7 +184,12 @@ bool delete_stage_row(const QString& stage, qlonglong id)
     return db_exec("DELETE FROM " + stage_table(stage) + " WHERE id = ? AND mode IN ('I', 'R')", {id}) > 0;
 }
 
-bool set_bill_details(const QString& stage, qlonglong id, const Columns& bill)
+RowStamp stage_row_stamp(const QString& stage, qlonglong id)
+{
+    return RowStamp::of(stage_table(stage), "id", id);
+}
+
+bool set_bill_details(const QString& stage, qlonglong id, const Columns& bill, const RowStamp& loaded)
 {
     QStringList sets;
     QVariantList values;
@@ -195,8 +200,16 @@ bool set_bill_details(const QString& stage, qlonglong id, const Columns& bill)
     if (sets.isEmpty())
         return false;
     values << id;
-    return db_exec("UPDATE " + stage_table(stage) + " SET " + sets.join(", ") + " WHERE id = ? AND mode = 'R'",
-                   values) > 0;
+    Transaction transaction;
+    const QString receive = "The receive of job card " + loaded.text("track_code").trimmed() + " (bill " +
+                            loaded.text("bill_no").trimmed() + ")";
+    transaction.names(receive);
+    refuse_if_changed(loaded, receive);
+    const bool written =
+        db_exec("UPDATE " + stage_table(stage) + " SET " + sets.join(", ") + " WHERE id = ? AND mode = 'R'", values) >
+        0;
+    transaction.commit();
+    return written;
 }
 
 std::optional<Row> job_card_style(const QString& job_card)

@@ -2,6 +2,7 @@
 #include "core/data/db.h"
 #include "core/data/decimal.h"
 #include "core/data/doc_save.h"
+#include "core/data/row_stamp.h"
 #include "production/stage_rules.h"
 
 #include <QList>
@@ -98,9 +99,15 @@ EntryResult save_stage_entry(const StageEntry& entry);
 // Deletes one issue or receive row by id; false when the stage has no such row.
 bool delete_stage_row(const QString& stage, qlonglong id);
 
+// A receive row of a stage as it is now, for its bill details' update to
+// compare with (row_stamp.h); empty when there is no such row.
+RowStamp stage_row_stamp(const QString& stage, qlonglong id);
+
 // Writes the job worker's bill details (bill_no, the bill number and date)
 // on one receive row; false when the stage has no receive row of that id.
-bool set_bill_details(const QString& stage, qlonglong id, const Columns& bill);
+// Refused when another workstation changed the row since `loaded` was
+// stamped (RecordChanged, nothing written).
+bool set_bill_details(const QString& stage, qlonglong id, const Columns& bill, const RowStamp& loaded = {});
 
 // The style of a job card (compared trimmed and upper-cased): name, color and
 // detail; none when no style has that job card.

@@ -360,7 +360,7 @@ void doc_master::save_document()
     values.insert(values.end(), more.begin(), more.end());
     QString refusal;
     if (save_document_record(values, editing_ ? edit_id_ : 0, chosen_file_, job_card, type_->text(), group.code,
-                             &refusal) == 0) {
+                             &refusal, editing_ ? edit_stamp_ : RowStamp()) == 0) {
         // A record with its file or not at all: the panel keeps what was typed.
         message_box("Document file could not be copied: " + refusal + ". The document was not saved.", "Document",
                     Icon::Error);
@@ -384,12 +384,16 @@ void doc_master::edit_document(int row)
     const int id = view()->grid()->id_at(row);
     if (id <= 0)
         return;  // an empty row
+    // Stamped before it is read: a change in between refuses the save rather
+    // than being overwritten.
+    RowStamp stamp = document_stamp(id);
     const std::optional<Row> record = document_record(id);
     if (!record)
         return;
     const Row& d = *record;
     edit_id_ = id;
     old_shown_ = true;
+    edit_stamp_ = std::move(stamp);
     edit_group_ = {static_cast<int>(d.integer("grp_id")), d.text("grp_name"), d.text("group_code")};
     edit_file_name_ = d.text("doc_location");
     chosen_file_.clear();

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/data/row_stamp.h"
 #include "quality/document_list.h"
 
 #include <QVector>
@@ -85,6 +86,7 @@ private:
     bool old_shown_ = false;
     int edit_id_ = 0;
     Group edit_group_;
+    RowStamp edit_stamp_;     // the edited record as it was opened
     QString edit_file_name_;  // the edited record's stored name
     QString chosen_file_;     // file chosen with Browse, copied into the store at Save
     QString file_name_;       // what file_name_box_ shows

@@ -606,30 +606,50 @@ std::unique_ptr<PendingDocumentFile> stage_document_file(const QByteArray& data,
 }
 
 int save_document_record(const Columns& values, int id, const QString& chosen_file, const QString& job_card,
-                         const QString& type, const QString& group_code, QString* refusal)
+                         const QString& type, const QString& group_code, QString* refusal, const RowStamp& loaded)
 {
-    clear_unsettled_document_files();
-    std::unique_ptr<PendingDocumentFile> copy;
-    if (!chosen_file.isEmpty()) {
-        const std::optional<QByteArray> data = read_chosen_file(chosen_file, refusal);
-        if (!data)
-            return 0;
-        copy = stage_document_file(*data, group_code, refusal);
-        if (!copy)
-            return 0;
-    }
     const bool editing = id > 0;
+    // An edit that chooses no file leaves the record's file as it is now.
+    const auto names_file = [](const QString& column) {
+        return column.compare("doc_location", Qt::CaseInsensitive) == 0 ||
+               column.compare("doc_file_name", Qt::CaseInsensitive) == 0;
+    };
+    Columns written;
+    for (const auto& [name, value] : values)
+        if (!(editing && chosen_file.isEmpty() && names_file(name)))
+            written.emplace_back(name, value);
+    std::unique_ptr<PendingDocumentFile> copy;
     try {
+        // Opened first, so that a connection lost anywhere in the save is
+        // told as a save not made, not as data not shown.
         Transaction t;
+        if (editing)
+            t.names(document_record_name(id, job_card));
+        clear_unsettled_document_files();
+        if (!chosen_file.isEmpty()) {
+            const std::optional<QByteArray> data = read_chosen_file(chosen_file, refusal);
+            if (!data)
+                return 0;
+            copy = stage_document_file(*data, group_code, refusal);
+            if (!copy)
+                return 0;
+        }
         std::optional<Row> before;
         if (editing) {
+            refuse_if_changed(loaded, document_record_name(id, job_card));
+            // With the row locked, what an earlier save of this document left
+            // unfinished (its COMMIT's answer lost) is settled now, at any age.
+            settle_document_files(id);
             // The file the record names now, kept until it names the new one.
             before = document_file_of(id);
-            update_document(id, values);
+            // A record deleted since it was opened takes no file.
+            if (!before)
+                throw RecordChanged(document_record_name(id, job_card));
+            update_document(id, written);
         } else {
-            id = insert_document(values);
+            id = insert_document(written);
+            t.names(document_record_name(id, job_card));
         }
-        t.names("Document Id " + QString::number(id) + " of job card " + job_card);
         if (copy) {
             if (!copy->name_for(chosen_file, job_card, id, type, before ? before->text("doc_location") : QString(),
                                 before ? before->text("doc_type") : QString(), refusal))
@@ -651,6 +671,11 @@ int save_document_record(const Columns& values, int id, const QString& chosen_fi
     return id;
 }
 
+QString document_record_name(int id, const QString& job_card)
+{
+    return "Document Id " + QString::number(id) + " of job card " + job_card;
+}
+
 void set_document_link_call(std::function<int(int, const char*, int, const char*)> call)
 {
     link_call = std::move(call);
@@ -661,7 +686,11 @@ void set_document_store_clock(std::function<qint64()> now)
     store_clock = std::move(now);
 }
 
-int clear_unsettled_document_files()
+namespace {
+
+// The clearing of clear_unsettled_document_files; with `document` above 0,
+// only that document's marks, whatever their age (settle_document_files).
+int settle_marks(int document)
 {
     const QString company = document_company_folder();
     if (document_store_root().trimmed().isEmpty() || company.isEmpty())
@@ -703,12 +732,12 @@ int clear_unsettled_document_files()
             const bool pending = leaf.startsWith(PENDING_PREFIX);
             // Only what a save writes under its own hidden names: every other
             // file is left as it is.
-            if (!pending && !leaf.startsWith(COPY_PREFIX) && !leaf.startsWith(ASIDE_PREFIX))
+            if (!pending && (document > 0 || (!leaf.startsWith(COPY_PREFIX) && !leaf.startsWith(ASIDE_PREFIX))))
                 continue;
             struct stat at;
             if (::fstatat(folder, leaf.constData(), &at, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(at.st_mode))
                 continue;  // links and folders are left alone
-            if (store_now() - qint64(at.st_mtime) < STALE_SECONDS)
+            if (document == 0 && store_now() - qint64(at.st_mtime) < STALE_SECONDS)
                 continue;  // perhaps a save still under way
             const std::optional<QByteArray> text = pending ? read_entry(folder, leaf) : std::nullopt;
             const QList<QByteArray> lines = text ? text->split('\n') : QList<QByteArray>();
@@ -725,9 +754,11 @@ int clear_unsettled_document_files()
                     m.earlier_device = lines[7].toULongLong();
                     m.earlier_inode = lines[8].toULongLong();
                 }
-                marks.push_back(m);
-            } else
+                if (document == 0 || m.id == document)
+                    marks.push_back(m);
+            } else if (document == 0) {
                 leftovers.emplace_back(folder, leaf);  // a mark written half way: nothing was placed after it
+            }
         }
         ::closedir(dir);
     }
@@ -763,6 +794,18 @@ int clear_unsettled_document_files()
         ::close(folder);
     }
     return removed;
+}
+
+} // namespace
+
+int clear_unsettled_document_files()
+{
+    return settle_marks(0);
+}
+
+int settle_document_files(int id)
+{
+    return id > 0 ? settle_marks(id) : 0;
 }
 
 QString shared_document_path(int id, const QString& type)

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/data/doc_save.h"
+#include "core/data/row_stamp.h"
 
 #include <QByteArray>
 #include <QString>
@@ -142,19 +143,31 @@ std::unique_ptr<PendingDocumentFile> stage_document_file(const QByteArray& data,
 
 // Saves a document's record and its file, which never part: `values` are the
 // record's columns, `id` the record to update (0 for a new one), `chosen_file`
-// a file the user chose for it ('' keeps the file the record names). The
-// chosen file is read first; what earlier saves of this company left
-// unfinished is settled (clear_unsettled_document_files), the copy is written
-// and synced, and it takes its place, under a name of its own (name_for),
-// before the record that names it is committed, in one transaction named
-// "Document Id <id> of job card <job_card>". The file the record named before
-// stays until the record is known to name the new one. A copy that cannot be
-// made or placed stores no record: 0, with the reason in *refusal; a known
-// failure takes the copy out again; a COMMIT whose answer was lost leaves both
-// files for the next save to settle by what the record names (the DbError is
-// passed on). Returns the record's id.
+// a file the user chose for it ('' keeps the file the record names: an edit
+// then writes neither doc_location nor doc_file_name), `loaded` the record as
+// the screen opened it (row_stamp.h). All in one transaction named
+// "Document Id <id> of job card <job_card>": what earlier saves of this
+// company left unfinished is settled (clear_unsettled_document_files), the
+// chosen file is read, and its copy written and synced; an edit then locks the
+// record and is refused when another workstation changed it since it was
+// opened (RecordChanged, row_stamp.h: "Document Id <id> of job card
+// <job_card> was changed at another workstation after you opened it: open it
+// again", nothing stored), and settles what an earlier save of this same
+// document left unfinished, whatever its age (settle_document_files). The
+// copy takes its place, under a name of its own (name_for), before the record
+// that names it is committed. The file the record named before stays until
+// the record is known to name the new one. A copy that cannot be made or
+// placed stores no record: 0, with the reason in *refusal; a known failure
+// takes the copy out again; a COMMIT whose answer was lost leaves both files
+// for the next save to settle by what the record names (the DbError is
+// passed on). A connection lost before the COMMIT is told as not saved.
+// Returns the record's id.
 int save_document_record(const Columns& values, int id, const QString& chosen_file, const QString& job_card,
-                         const QString& type, const QString& group_code, QString* refusal);
+                         const QString& type, const QString& group_code, QString* refusal,
+                         const RowStamp& loaded = {});
+
+// "Document Id <id> of job card <job_card>": a document as the user finds it again.
+QString document_record_name(int id, const QString& job_card);
 
 // Settles what saves of the current company left unfinished, in its folder of
 // every group, by its pending marks: where the row of the document names the
@@ -165,6 +178,13 @@ int save_document_record(const Columns& values, int id, const QString& chosen_fi
 // company's, nor a link. What is younger than an hour is left: it may be
 // another workstation's save under way. Returns how many files were removed.
 int clear_unsettled_document_files();
+
+// Settles at once, whatever their age, the marks an earlier save of document
+// `id` left (its COMMIT's answer was lost): of the copy and the earlier copy,
+// the one the row names stays, as clear_unsettled_document_files does. Run it
+// inside the save's transaction with the row locked, so that no other save of
+// the document is under way. Returns how many files were removed.
+int settle_document_files(int id);
 
 // Replaces the clock the clearing reads (seconds since 1970); an empty one
 // restores the system clock. Tests pass the hour without waiting.

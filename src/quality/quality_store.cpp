@@ -67,6 +67,11 @@ std::optional<Row> document_record(int id)
                     {id});
 }
 
+RowStamp document_stamp(int id)
+{
+    return RowStamp::of("doc_master", "id", id);
+}
+
 int insert_document(const Columns& values)
 {
     return static_cast<int>(insert_row("doc_master", values));

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/data/db.h"
 #include "core/data/doc_save.h"
+#include "core/data/row_stamp.h"
 
 #include <QHash>
 #include <QList>
@@ -54,6 +55,10 @@ std::shared_ptr<const RowSet> all_documents(const QString& group_name);
 // group (by grp_id), else the code stored with it when that group is gone.
 // Nothing for an id that names no record.
 std::optional<Row> document_record(int id);
+
+// The record `id` as it is now, to tell at its save whether another
+// workstation changed it since (row_stamp.h); empty for no record.
+RowStamp document_stamp(int id);
 
 // ---- a document's save (the caller's transaction holds these together)
 

@@ -200,7 +200,7 @@ void goods_rcv::connect_events()
     connect(print_button_, &QPushButton::clicked, this, guarded([this] { print(); }));
     connect(update_remark_button_, &QPushButton::clicked, this, guarded([this] { update_remark(); }));
     connect(lines_grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) { copy_row_to_panel(current.row()); });
+            [this](const QModelIndex& current) { run_guarded([&] { copy_row_to_panel(current.row()); }); });
 }
 
 // ---------------------------------------------------------------- mode
@@ -394,6 +394,9 @@ void goods_rcv::copy_row_to_panel(int row)
     if (row < 1)
         return;
     const int id = lines_grid_->id_at(row);
+    // Stamped before it is read: a change in between refuses the correction
+    // rather than being overwritten.
+    line_stamp_ = id > 0 ? receipt_line_stamp(detail_table(), id) : RowStamp();
     const std::optional<Row> line = id > 0 ? receipt_line(detail_table(), id) : std::nullopt;
     new_remark_->set_text(line ? line->text("remark") : QString());
     if (line)
@@ -411,7 +414,9 @@ void goods_rcv::update_remark()
     if (numbers_refused(update_remark_button_) || id <= 0)
         return;
     const LineCorrection done =
-        correct_receipt_line(detail_table(), id, new_remark_->text(), new_rate_->value(), bill_->text());
+        correct_receipt_line(detail_table(), id, new_remark_->text(), new_rate_->value(), bill_->text(),
+                             line_stamp_.key().toInt() == id ? line_stamp_ : RowStamp());
+    line_stamp_ = done.stored;
     lines_grid_->set_text(row, line_column("remark"), new_remark_->text());
     lines_grid_->set_text(row, line_column("color"), bill_->text());
     lines_grid_->set_figure(row, line_column("rate"), new_rate_->number(), CellFormat::Number);

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/data/decimal.h"
+#include "core/data/row_stamp.h"
 #include "stores/stock_entry.h"
 
 #include <QString>
@@ -56,6 +57,7 @@ private:
     void recalc_net_qty();
     void copy_row_to_panel(int row);
     void update_remark();
+    RowStamp line_stamp_;  // the line the correction panel shows, as it was read
     void print();
 
     // Whether the receipt's process is chosen from the process types (the

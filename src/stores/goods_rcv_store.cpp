@@ -30,10 +30,20 @@ std::optional<Row> receipt_line(const QString& lines, int id)
     return db_first("SELECT remark, rate FROM " + quoted_identifier(table_name(lines)) + " WHERE id = ?", {id});
 }
 
+RowStamp receipt_line_stamp(const QString& lines, int id)
+{
+    return RowStamp::of(lines, "id", id);
+}
+
 LineCorrection correct_receipt_line(const QString& lines, int id, const QString& remark, const QVariant& rate,
-                                    const QString& bill)
+                                    const QString& bill, const RowStamp& loaded)
 {
     const QString table = quoted_identifier(table_name(lines));
+    const QString line =
+        loaded.empty() ? QString("The line") : document_line({}, loaded.text("item"), "Document No. " + loaded.text("tran_no"));
+    Transaction transaction;
+    transaction.names(line);
+    refuse_if_changed(loaded, line);
     // The rate bound as text goes through a DECIMAL, so the server works the
     // amount out exactly (a text in arithmetic would be a double).
     LineCorrection done;
@@ -41,6 +51,8 @@ LineCorrection correct_receipt_line(const QString& lines, int id, const QString&
                         "amt = qty * CAST(? AS DECIMAL(38,10)) WHERE id = ?",
                         {remark, rate, bill, rate, id});
     done.amount = Decimal::from_stored(db_value("SELECT amt FROM " + table + " WHERE id = ?", {id}).toString());
+    done.stored = RowStamp::of(lines, "id", id);
+    transaction.commit();
     return done;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/data/db.h"
 #include "core/data/decimal.h"
+#include "core/data/row_stamp.h"
 
 #include <QString>
 #include <QVariant>
@@ -26,19 +27,25 @@ Rows supplier_job_cards(const QString& lines, int supplier, const QString& prefi
 // The receipt line `id` of `lines` as the correction panel shows it: its
 // remark and rate as stored; none when it is gone.
 std::optional<Row> receipt_line(const QString& lines, int id);
+// The receipt line `id` of `lines` as it is now, for its correction to
+// compare with (row_stamp.h); empty when it is gone.
+RowStamp receipt_line_stamp(const QString& lines, int id);
 
 // What a correction of a receipt line wrote: the lines matched (0: the line
 // is gone) and the amount stored with the new rate.
 struct LineCorrection {
     int rows = 0;
     Decimal amount;
+    RowStamp stored;  // the line as written, for a further correction to compare with
 };
 
 // Rewrites the remark, rate and bill details (kept in `color`) of the line
 // `id` of `lines`; the amount follows the new rate, worked out exactly by the
-// server from the stored quantity. `rate` is the exact decimal text.
+// server from the stored quantity. `rate` is the exact decimal text. Refused
+// when another workstation changed the line since `loaded` was stamped
+// (RecordChanged, nothing written).
 LineCorrection correct_receipt_line(const QString& lines, int id, const QString& remark, const QVariant& rate,
-                                    const QString& bill);
+                                    const QString& bill, const RowStamp& loaded = {});
 
 // The unit and width of the fabrics received under receipt `number` of
 // `lines`, copied from the fabric master onto every bill of material line of

@@ -3,6 +3,9 @@
 
 #include "masters/party_fixtures.h"
 #include "masters/party_store.h"
+#include "core/kit/guarded.h"
+#include "support/other_workstation.h"
+#include "support/race.h"
 #include "support/row_texts.h"
 
 using namespace party_test;
@@ -84,4 +87,70 @@ TEST_F(PartyStore, SupplierListRowsCarryTheirGroupName)
     EXPECT_EQ(texts(rows, "name"), (QStringList{"Blue Dyers", "Lost"}));
     EXPECT_EQ(texts(rows, "group_name"), (QStringList{"Dyers", "V2"})) << "no known group: the vendor code";
     EXPECT_FALSE(party_list_rows("supplier", "name", false).front().has("group_name"));
+}
+
+// Two workstations opened one party. B's save goes in; A's, over B's change,
+// is refused naming the party as A opened it, and stores nothing. Opened
+// again, A's save goes in.
+TEST_F(PartyStore, ASaveOverAnotherWorkstationsChangeIsRefused)
+{
+    for (const QString table : {"buyer", "supplier"}) {
+        SCOPED_TRACE(table.toStdString());
+        const int id = insert_party(table, {{"name", "Alpha"}, {"city", "Pune"}});
+        const RowStamp at_a = party_stamp(table, id);
+        on_other_workstation([&] { store_party(table, id, {{"name", "Alpha"}, {"city", "Nashik"}}, party_stamp(table, id)); });
+        try {
+            store_party(table, id, {{"name", "Alpha Traders"}, {"city", "Pune"}}, at_a);
+            ADD_FAILURE() << "saved over another workstation's change";
+        } catch (const RecordChanged& e) {
+            EXPECT_EQ(e.server_message,
+                      "The entry Alpha was changed at another workstation after you opened it: open it again");
+        }
+        const QString stored = "SELECT CONCAT(name, '|', city) FROM " + table + " WHERE id = ?";
+        EXPECT_EQ(first_text(stored, {id}), "Alpha|Nashik");
+
+        EXPECT_EQ(store_party(table, id, {{"name", "Alpha Traders"}, {"city", "Nashik"}}, party_stamp(table, id)), id);
+        EXPECT_EQ(first_text(stored, {id}), "Alpha Traders|Nashik");
+    }
+}
+
+namespace {
+
+struct PartyStoreRaceWorker : ErpTest {};
+
+constexpr int PARTY_RACE_ROUNDS = 4;
+
+} // namespace
+
+// Each round every workstation opens the round's party and saves it at the
+// same moment as the others, the city carrying its tag.
+TEST_F(PartyStoreRaceWorker, SavesTheRoundsPartyInRounds)
+{
+    RaceDialogs answers({{"Not Saved", Answer::Ok}});
+    for (int round = 0; round < race_rounds(); ++round) {
+        const int id = first_text("SELECT id FROM supplier WHERE name = ?", {QString("Race Party %1").arg(round + 1)})
+                           .toInt();
+        const RowStamp opened = party_stamp("supplier", id);
+        // Without the row's lock the workstations all compare before any writes.
+        race_barrier_before_save("^SELECT \\* FROM `supplier` WHERE `id` = \\?");
+        run_guarded([&] {
+            store_party("supplier", id, {{"name", QString("Race Party %1").arg(round + 1)},
+                                         {"city", QString::number(race_tag(round))}},
+                        opened);
+        });
+    }
+}
+
+// Each party is saved by one workstation; the others are told it changed.
+TEST_F(PartyStore, RacingWorkstationsSaveAPartyOnceOverAnother)
+{
+    for (int round = 0; round < PARTY_RACE_ROUNDS; ++round)
+        insert_party("supplier", {{"name", QString("Race Party %1").arg(round + 1)}, {"city", "Erode"}});
+    const QStringList outputs = run_race("PartyStoreRaceWorker.SavesTheRoundsPartyInRounds", 3, PARTY_RACE_ROUNDS);
+    for (int round = 0; round < PARTY_RACE_ROUNDS; ++round) {
+        const int tag = first_text("SELECT city FROM supplier WHERE name = ?", {QString("Race Party %1").arg(round + 1)})
+                            .toInt();
+        EXPECT_TRUE(tag % 100 == round + 1 && tag / 100 >= 1 && tag / 100 <= 3) << "round " << round + 1 << ": " << tag;
+    }
+    EXPECT_EQ(race_dialog_count(outputs, "Not Saved"), 2 * PARTY_RACE_ROUNDS);
 }

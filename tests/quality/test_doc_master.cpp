@@ -9,7 +9,9 @@
 #include "core/kit/numbers.h"
 #include "core/data/statement_gate.h"
 #include "quality/doc_master.h"
+#include "quality/quality_store.h"
 #include "quality_fixture.h"
+#include "support/other_workstation.h"
 #include "support/over_relay.h"
 #include "support/kept_dialogs.h"
 
@@ -251,6 +253,62 @@ TEST_F(DocMaster, EditingLoadsTheWholeRecordAndKeepsItsStatusGroupAndNumber)
     EXPECT_EQ(first_text("SELECT CONCAT(status, '|', status_id) FROM doc_master"), "Rejected|2");
     enter_on_row(s, 2);
     EXPECT_FALSE(s->document_panel->isVisible());
+}
+
+// Workstation A opens a document for editing; workstation B gives it a new
+// file and updates it (its first file goes). A changes only the Remark and
+// presses Update: refused, nothing stored; the row still names B's file,
+// which opens. Opened again, the same edit is saved and keeps B's file.
+TEST_F(DocMaster, AnEditOfADocumentAnotherWorkstationChangedSinceItWasOpenedIsRefused)
+{
+    doc_master* s = open("JC-1", "FIT");
+    ASSERT_NE(s, nullptr);
+    register_document(s, "01/03/2026", "First", source_file("first.pdf", "%PDF first"));
+    const QString id = first_text("SELECT id FROM doc_master");
+    enter_on_row(s, 1);
+    ASSERT_EQ(s->save_button->text(), "Update");
+
+    on_other_workstation([&] {
+        QString refusal;
+        EXPECT_EQ(save_document_record({{"doc_name", "Second at B"}}, id.toInt(),
+                                       source_file("second.pdf", "%PDF second"), "JC-1", "PDF", "FIT", &refusal,
+                                       document_stamp(id.toInt())),
+                  id.toInt())
+            << refusal.toStdString();
+    });
+    const QString second = located("JC-1-" + id + "_2.pdf");
+    ASSERT_EQ(first_text("SELECT doc_location FROM doc_master"), second);
+    ASSERT_FALSE(QFileInfo::exists(file_of("FIT", located("JC-1-" + id + ".pdf")))) << "B's save took the first file out";
+
+    const auto stored = [&] { return first_text("SELECT CONCAT(doc_name, '|', doc_file_name, '|', doc_location) FROM doc_master"); };
+    const auto viewed = [&] {
+        s->view()->grid()->select_row(1);
+        opened.clear();
+        click(s->view_button);
+        return opened.value(0);
+    };
+    retype(control<QLineEdit>(s, "txt_name"), "Remark at A");
+    dialogs.expect_message("Not Saved",
+                           "Document Id " + id +
+                               " of job card JC-1 was changed at another workstation after you opened it: open it again",
+                           Icon::Information);
+    click(s->save_button);
+    dialogs.verify();
+    EXPECT_TRUE(s->document_panel->isVisible()) << "the panel keeps what was typed";
+    EXPECT_EQ(stored(), "Second at B|" + second + "|" + second);
+    EXPECT_EQ(viewed(), file_of("FIT", second));
+    EXPECT_EQ(content(file_of("FIT", second)), "%PDF second");
+
+    enter_on_row(s, 1);
+    EXPECT_EQ(control<QLineEdit>(s, "txt_name")->text(), "Second at B");
+    retype(control<QLineEdit>(s, "txt_name"), "Remark at A");
+    click(s->save_button);
+    dialogs.verify();
+    EXPECT_FALSE(s->document_panel->isVisible());
+    EXPECT_EQ(stored(), "Remark at A|" + second + "|" + second);
+    EXPECT_EQ(viewed(), file_of("FIT", second));
+    EXPECT_EQ(QDir(company_dir("FIT")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(file_of("FIT", second)).fileName()});
 }
 
 TEST_F(DocMaster, TwoNewDocumentsNeverShareAFile)
@@ -902,6 +960,71 @@ struct DocMasterOverRelay : OverRelay<DocMaster> {
         EXPECT_EQ(expected.size(), 3);
         EXPECT_EQ(stored_files(), expected) << "the file the row does not name is gone, and the mark";
     }
+
+    // An edit given a new file loses its COMMIT's answer (the server rolled it
+    // back, or committed it). Update again in the same run says plainly that
+    // nothing was saved; once the program is started again, the clerk opens the
+    // document and saves it at once with another file: the save settles the
+    // document's own pending copy, whatever its age, and takes the new file. The
+    // row opens it and the store keeps that one file, no copy, no mark.
+    void save_again_at_once_after_a_lost_commit(bool reached)
+    {
+        doc_master* s = open("JC-1", "FIT");
+        ASSERT_NE(s, nullptr);
+        register_document(s, "01/03/2026", "Edited", source_file("old.pdf", "%PDF old bytes"));
+        dialogs.verify();
+        const QString id = first_text("SELECT MAX(id) FROM doc_master");
+
+        enter_on_row(s, 1);
+        ASSERT_EQ(s->save_button->text(), "Update");
+        if (reached)
+            relay->cut_after("COMMIT");
+        else
+            relay->cut_before("COMMIT");
+        std::vector<DialogRecord> told;
+        {
+            KeptDialogs capture(&dialogs);
+            capture.chosen = source_file("new.pdf", "%PDF new bytes");
+            click(s->browse_button);
+            click(s->save_button);
+            ASSERT_TRUE(relay->cut()) << "the COMMIT went through the relay";
+            // Update pressed again in the same run: the connection is gone.
+            click(s->save_button);
+            for (const DialogRecord& r : capture.seen)
+                if (r.kind == DialogKind::Message)
+                    told.push_back(r);
+        }
+        ASSERT_EQ(told.size(), 2u);
+        EXPECT_EQ(told[0].title, "Save Not Confirmed");
+        EXPECT_TRUE(told[0].text.contains("Document Id " + id + " of job card JC-1 may have been saved: open it"))
+            << told[0].text.toStdString();
+        EXPECT_EQ(told[1].title, "Connection Lost");
+        EXPECT_TRUE(told[1].text.startsWith(QString(CONNECTION_LOST_TEXT) + " " + LOST_NOT_SAVED_TEXT + " " +
+                                            RESTART_TEXT))
+            << told[1].text.toStdString();
+        ASSERT_EQ(stored_files().filter(QRegularExpression("^\\.pending-")).size(), 1);
+
+        // Started again, within the hour: the document opened and saved at once with a file.
+        start_again();
+        s = open("JC-1", "FIT");
+        ASSERT_NE(s, nullptr);
+        enter_on_row(s, 1);
+        ASSERT_EQ(s->save_button->text(), "Update");
+        dialogs.expect_open_file("Select Image file", source_file("retry.pdf", "%PDF retry"));
+        click(s->browse_button);
+        click(s->save_button);
+        dialogs.verify();
+        EXPECT_FALSE(s->document_panel->isVisible()) << "saved";
+        const QString named = first_text("SELECT doc_location FROM doc_master WHERE id = ?", {id});
+        s->view()->grid()->select_row(1);
+        opened.clear();
+        click(s->view_button);
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(opened[0], file_of("FIT", named));
+        EXPECT_EQ(content(opened[0]), "%PDF retry");
+        EXPECT_EQ(stored_files(), QStringList{QFileInfo(file_of("FIT", named)).fileName()})
+            << "no copy, no earlier file and no mark left";
+    }
 };
 
 } // namespace
@@ -985,6 +1108,16 @@ TEST_F(DocMasterOverRelay, AFileWhoseRowWasNeverStoredIsClearedByTheNextSave)
     EXPECT_EQ(stored_files(), expected) << "the file without a row is gone, and its mark";
     EXPECT_EQ(content(file_of("FIT", first_text("SELECT doc_location FROM doc_master ORDER BY id DESC LIMIT 1"))),
               "%PDF again");
+}
+
+TEST_F(DocMasterOverRelay, AnEditRolledBackAfterItsCommitWasLostIsSavedAgainAtOnceWithANewFile)
+{
+    save_again_at_once_after_a_lost_commit(false);
+}
+
+TEST_F(DocMasterOverRelay, AnEditCommittedWhoseAnswerWasLostIsSavedAgainAtOnceWithANewFile)
+{
+    save_again_at_once_after_a_lost_commit(true);
 }
 
 TEST_F(DocMasterOverRelay, AnEditRolledBackAfterItsCommitWasLostOpensItsOldBytes)

@@ -630,6 +630,48 @@ TEST_F(GoodsRcv, CorrectionPanelRewritesRemarkRateAndBillWithTheAmount)
     EXPECT_EQ(count_rows("grey_rec_det", "remark = 'nowhere'"), 0);
 }
 
+// A line corrected twice in a row is this workstation's own change; once
+// another workstation changed the line, a correction is refused and stores
+// nothing, until the line is shown again.
+TEST_F(GoodsRcv, ACorrectionOverAnotherWorkstationsChangeIsRefused)
+{
+    auto s = open("mnugreyr");
+    ASSERT_NE(s.screen, nullptr);
+    pick_line(s, "Anand Fabrics", "JC1", "Cotton Twill");
+    add(s, "100", "", "", "10", "first roll");
+    const int id = s->g->id_at(1);
+    const QString number = first_text("SELECT tran_no FROM grey_rec_det WHERE id = ?", {id});
+    const QString stored = "SELECT CONCAT(remark, '|', rate) FROM grey_rec_det WHERE id = " + QString::number(id);
+    s->g->setCurrentCell(1, 3);
+    for (const QString remark : {"short", "short by 2 m"}) {
+        retype(s->new_remark, remark);
+        dialogs.expect_message("Confirm Updation", "Updated", Icon::Information);
+        click(s->update_remark_button);
+        dialogs.verify();
+    }
+    ASSERT_EQ(first_text(stored), "short by 2 m|10.0000");
+
+    ASSERT_TRUE(run_on_other_workstation({"UPDATE grey_rec_det SET rate = 11 WHERE id = " + QString::number(id)}));
+    retype(s->new_remark, "third look");
+    dialogs.expect_message("Not Saved",
+                           "The line (Cotton Twill) of Document No. " + number +
+                               " was changed at another workstation after you opened it: open it again",
+                           Icon::Information);
+    click(s->update_remark_button);
+    dialogs.verify();
+    EXPECT_EQ(first_text(stored), "short by 2 m|11.0000");
+
+    // Shown again, it shows the other workstation's rate, and is corrected.
+    s->g->setCurrentCell(2, 3);
+    s->g->setCurrentCell(1, 3);
+    EXPECT_EQ(s->new_Rate->text(), "11");
+    retype(s->new_remark, "third look");
+    dialogs.expect_message("Confirm Updation", "Updated", Icon::Information);
+    click(s->update_remark_button);
+    dialogs.verify();
+    EXPECT_EQ(first_text(stored), "third look|11.0000");
+}
+
 TEST_F(GoodsRcv, DeleteAsksAndKeepsTheHeader)
 {
     auto s = open("mnugreyr");

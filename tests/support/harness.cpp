@@ -1,5 +1,6 @@
 #include "support/harness.h"
 
+#include "support/other_workstation.h"
 #include "support/race.h"
 
 #include "core/app/globals.h"
@@ -151,6 +152,25 @@ QSqlDatabase open_workstation(const QString& connection_name)
     else
         QSqlQuery(db).exec(QString("SET SESSION sql_mode = '%1'").arg(STRICT_SQL_MODE));
     return db;
+}
+
+void on_other_workstation(const std::function<void()>& act)
+{
+    {
+        const QSqlDatabase ours = g_connection;
+        g_connection = open_workstation("acting_workstation");
+        try {
+            act();
+        } catch (...) {
+            g_connection.close();
+            g_connection = ours;
+            QSqlDatabase::removeDatabase("acting_workstation");
+            throw;
+        }
+        g_connection.close();
+        g_connection = ours;
+    }
+    QSqlDatabase::removeDatabase("acting_workstation");
 }
 
 bool run_on_other_workstation(const QStringList& statements)

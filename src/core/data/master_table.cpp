@@ -22,7 +22,7 @@ namespace {
 // Adds (id 0) or rewrites the record `id` unless another record of the scope
 // holds the name; the rows written, or -1 for a duplicate.
 int store_if_new_name(const QString& table, int id, const Columns& values, const QString& scope,
-                      const QVariantList& scope_values)
+                      const QVariantList& scope_values, const RowStamp& loaded)
 {
     const QString t = table_name(table);
     // The name is checked as it is stored (blanks, tabs and line breaks at
@@ -37,6 +37,8 @@ int store_if_new_name(const QString& table, int id, const Columns& values, const
     NamedLock lock(duplicate_lock_name(t));
     Transaction transaction;
     transaction.names("The entry " + name);
+    if (id > 0)
+        refuse_if_changed(loaded, master_entry_name(loaded));
     // The record itself is no duplicate of its own name. Names are compared
     // upper-cased, character for character: the table's collation alone
     // would take "Rose" for "Rosé".
@@ -59,13 +61,18 @@ int store_if_new_name(const QString& table, int id, const Columns& values, const
 bool insert_if_new_name(const QString& table, const Columns& values, const QString& scope,
                         const QVariantList& scope_values)
 {
-    return store_if_new_name(table, 0, values, scope, scope_values) > 0;
+    return store_if_new_name(table, 0, values, scope, scope_values, {}) > 0;
 }
 
 int update_if_new_name(const QString& table, int id, const Columns& values, const QString& scope,
-                       const QVariantList& scope_values)
+                       const QVariantList& scope_values, const RowStamp& loaded)
 {
     if (id <= 0)
         return 0;
-    return store_if_new_name(table, id, values, scope, scope_values);
+    return store_if_new_name(table, id, values, scope, scope_values, loaded);
+}
+
+QString master_entry_name(const RowStamp& loaded)
+{
+    return "The entry " + loaded.text("name").trimmed();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/data/doc_save.h"
+#include "core/data/row_stamp.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,8 +29,15 @@ bool insert_if_new_name(const QString& table, const Columns& values, const QStri
                         const QVariantList& scope_values = {});
 
 // Writes `values` over the record `id` under the same test, the record itself
-// left out of it: a rename refuses what an add refuses. Returns the rows
-// matched (0: the record is gone), or -1, with nothing written, for a
-// duplicate.
+// left out of it: a rename refuses what an add refuses. `loaded` is the
+// record as the screen opened it (row_stamp.h): when another workstation
+// changed it since, the update is refused with RecordChanged
+// ("The entry <name> was changed at another workstation after you opened it:
+// open it again"), nothing written. Returns the rows matched (0: the record
+// is gone), or -1, with nothing written, for a duplicate.
 int update_if_new_name(const QString& table, int id, const Columns& values, const QString& scope = {},
-                       const QVariantList& scope_values = {});
+                       const QVariantList& scope_values = {}, const RowStamp& loaded = {});
+
+// "The entry <name>": a master's record as the user knows it, by the name it
+// was opened with.
+QString master_entry_name(const RowStamp& loaded);

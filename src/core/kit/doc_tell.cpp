@@ -69,9 +69,9 @@ bool insert_unless_duplicate(const QString& table, const Columns& values, const 
 }
 
 int update_unless_duplicate(const QString& table, int id, const Columns& values, const QString& scope,
-                            const QVariantList& scope_values)
+                            const QVariantList& scope_values, const RowStamp& loaded)
 {
-    const int matched = update_if_new_name(table, id, values, scope, scope_values);
+    const int matched = update_if_new_name(table, id, values, scope, scope_values, loaded);
     if (matched < 0)
         message_box("Entry Already Exist", "Duplicate Entry", Icon::Information);
     return matched;

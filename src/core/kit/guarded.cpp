@@ -1,5 +1,7 @@
 #include "core/kit/guarded.h"
 
+#include "core/data/row_stamp.h"
+
 #include "core/kit/dialogs.h"
 #include "core/kit/inputs.h"
 
@@ -7,6 +9,10 @@ void show_db_error(const DbError& e)
 {
     if (removed_entry_shown(e) || column_refusal_shown(e))
         return;
+    if (dynamic_cast<const RecordChanged*>(&e)) {
+        message_box(e.server_message, "Not Saved", Icon::Information);
+        return;
+    }
     switch (e.fault) {
     case DbFault::ConnectionLost:
         message_box(e.server_message, "Connection Lost", Icon::Error);

@@ -1,0 +1,118 @@
+// Two workstations on one record: workstation A opens a record from the store,
+// workstation B (a connection of its own) changes it, then A edits it and
+// saves. A's save is refused in plain words and stores nothing; the row stays
+// as B left it. Opened again, A's edit is saved. Masters and documents alike.
+
+#include "core/app/screen_host.h"
+#include "core/data/doc_save.h"
+#include "masters/master_actions.h"
+#include "procurement/order_fixture.h"
+
+#include <functional>
+
+using namespace order_test;
+
+namespace {
+
+// The fixture's own steps, for the cases' table.
+struct Workstation : OrderTest {
+    using OrderTest::open_order;
+    using OrderTest::run_menu;
+};
+
+struct ChangedCase {
+    const char* what;
+    QStringList setup;  // the stored record, written before A opens it
+    // A opens the record (by its menu command) and shows it.
+    std::function<void(Workstation&)> open;
+    // B's change: statements on its own connection.
+    QStringList at_b;
+    // A's edit and its save.
+    std::function<void(Workstation&)> edit_and_save;
+    QString told;  // the refusal's text (title "Not Saved")
+    QString saved_told;  // what a save says when it stores ("Updated"), empty for nothing
+    // The row as read back: after B's change, and after A's save opened again.
+    QString stored;
+    QString as_b_left;
+    QString as_a_saved;
+};
+
+Grid* list_of(const QString& screen) { return control<Grid>(find_screen(screen), "g"); }
+QLineEdit* box_of(const QString& screen, const QString& name) { return control<QLineEdit>(find_screen(screen), name); }
+QPushButton* button_of(const QString& screen, const QString& name)
+{
+    return control<QPushButton>(find_screen(screen), name);
+}
+
+void retype_box(QLineEdit* box, const QString& text)
+{
+    focus_on(box);
+    retype(box, text);
+}
+
+const std::vector<ChangedCase>& cases()
+{
+    static const std::vector<ChangedCase> table = {
+        {"a name master entry",
+         {"INSERT INTO sku_group (name) VALUES ('Knits')"},
+         [](Workstation& t) {
+             t.run_menu("mnucateg");
+             double_click_row(list_of("sku_group"), 1);
+         },
+         {"UPDATE sku_group SET name = 'Knitwear' WHERE name = 'Knits'"},
+         [](Workstation&) {
+             retype_box(box_of("sku_group", "my_name"), "Knit Tops");
+             click(button_of("sku_group", "Command3"));
+         },
+         "The entry Knits was changed at another workstation after you opened it: open it again", "Updated",
+         "SELECT GROUP_CONCAT(name) FROM sku_group", "Knitwear", "Knit Tops"},
+        {"an item of the fabric master",
+         {"INSERT INTO unit (name) VALUES ('MTR'), ('YDS'), ('KGS')", "INSERT INTO fabric_group (name) VALUES ('Wovens')"},
+         [](Workstation& t) {
+             t.run_menu("mnufabricee22");
+             double_click_row(list_of("fabric"), 1);  // Cotton Twill, the first by name
+         },
+         {"UPDATE fabric SET width = '58' WHERE name = 'Cotton Twill'"},
+         [](Workstation&) {
+             retype_box(box_of("fabric", "my_name"), "Cotton Twill Dyed");
+             click(button_of("fabric", "Command3"));
+         },
+         "The entry Cotton Twill was changed at another workstation after you opened it: open it again", "Updated",
+         "SELECT CONCAT(name, '|', width) FROM fabric WHERE name LIKE 'Cotton Twill%'", "Cotton Twill|58",
+         "Cotton Twill Dyed|58"},
+    };
+    return table;
+}
+
+class ChangedElsewhere : public Workstation, public ::testing::WithParamInterface<ChangedCase> {};
+
+} // namespace
+
+TEST_P(ChangedElsewhere, TheSecondSaveIsRefusedAndStoresNothingUntilTheRecordIsOpenedAgain)
+{
+    const ChangedCase& c = GetParam();
+    for (const QString& statement : c.setup)
+        db_exec(statement);
+    c.open(*this);
+    ASSERT_TRUE(run_on_other_workstation(c.at_b));
+
+    dialogs.expect_message("Not Saved", c.told, Icon::Information);
+    c.edit_and_save(*this);
+    dialogs.verify();
+    EXPECT_EQ(first_text(c.stored), c.as_b_left) << "nothing of A's save is stored";
+
+    // Opened again, it shows B's change, and A's edit is saved over it.
+    close_all_screens();
+    c.open(*this);
+    if (!c.saved_told.isEmpty())
+        dialogs.expect_message("Update Confirmation", c.saved_told, Icon::Information);
+    c.edit_and_save(*this);
+    dialogs.verify();
+    EXPECT_EQ(first_text(c.stored), c.as_a_saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ChangedElsewhere, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<ChangedCase>& info) {
+                             QString name = QString(info.param.what).replace(' ', '_');
+                             return name.toStdString();
+                         });
