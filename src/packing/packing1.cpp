@@ -426,6 +426,9 @@ void packing1::delete_line(int row)
             t.commit();
         }
     }
+    // The count on the header is this screen's own write: its next save compares with it.
+    if (deleted && doc_.owns(number))
+        doc_.opened(number);
     if (deleted)
         refresh_packing_grid();
     lines_grid_->setFocus();

@@ -417,6 +417,9 @@ void packing2::delete_line(int row)
         return;
     rewrite_list_counts(number);
     t.commit();
+    // The count on the header is this screen's own write: its next save compares with it.
+    if (doc_.owns(number))
+        doc_.opened(number);
     refresh_packing_grid();
     lines_grid_->setFocus();
 }

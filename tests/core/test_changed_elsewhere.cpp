@@ -80,6 +80,28 @@ const std::vector<ChangedCase>& cases()
          "The entry Cotton Twill was changed at another workstation after you opened it: open it again", "Updated",
          "SELECT CONCAT(name, '|', width) FROM fabric WHERE name LIKE 'Cotton Twill%'", "Cotton Twill|58",
          "Cotton Twill Dyed|58"},
+        {"a fabric purchase order",
+         {"INSERT INTO grey_po_master (tran_no, tran_date, party, party_id, user_time) SELECT 3, '05/11/2026', "
+          "name, id, 'Job Card Wise' FROM supplier WHERE name = 'Sri Ganesh Textiles'",
+          "INSERT INTO grey_po_det (tran_no, sku, track_code, item, unit, tot_qty) "
+          "VALUES (3, 'JC1', 'JC1', 'Cotton Twill', 'MTR', 12)"},
+         [](Workstation& t) {
+             grey_poform* s = t.open_order("mnugrey");
+             ASSERT_NE(s, nullptr);
+             type_into(control<QLineEdit>(s, "tno"), "3");
+             move_to(control<DateBox>(s, "tdate"));
+             ASSERT_EQ(control<DateBox>(s, "tdate")->text(), "05/11/2026");
+         },
+         {"UPDATE grey_po_master m JOIN supplier p ON p.name = 'Amman Dyeing Works' SET m.party = p.name, "
+          "m.party_id = p.id WHERE m.tran_no = 3"},
+         [](Workstation&) {
+             auto* s = screen_as<grey_poform>("grey_poform");
+             type_into(control<DateBox>(s, "tdate"), "06/11/2026");
+             click(s->save_button);
+         },
+         "Document No. 3 was changed at another workstation after you opened it: open it again", "",
+         "SELECT CONCAT(tran_date, '|', party, '|', (SELECT COUNT(*) FROM grey_po_det)) FROM grey_po_master",
+         "05/11/2026|Amman Dyeing Works|1", "06/11/2026|Amman Dyeing Works|1"},
     };
     return table;
 }

@@ -5,6 +5,7 @@
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
 #include "support/harness.h"
+#include "support/other_workstation.h"
 #include "support/refused_statement.h"
 
 // Header-and-lines saves: one transaction per user action, deletes that report
@@ -258,4 +259,44 @@ TEST_F(DocSave, OneTableOfColumnKindsDecidesTrimmingForSavesAndGrids)
     for (int col = 0; col < 5; ++col)
         codes << grid.model()->index(1, col).data(GridModel::CodeRole).toBool();
     EXPECT_EQ(codes, (QList<bool>{true, true, false, false, false}));
+}
+
+// Two workstations hold one document open. A's own saves in a row are never
+// refused; once B has saved the header, A's next save is refused, stores
+// nothing, not even its line, and says which document to open again. Opened
+// again, it saves.
+TEST_F(DocSave, AHeaderChangedAtAnotherWorkstationSinceItWasOpenedIsNotWrittenOver)
+{
+    DocNumber a("grey_po_master");
+    const int number = a.propose();
+    ASSERT_EQ(save_document(a, number, {{"party", "Sri Fabrics"}}, "grey_po_det", {{"item", "Rib"}, {"tot_qty", 10}}),
+              number);
+    ASSERT_EQ(save_document(a, number, {{"party", "Sri Fabrics"}, {"tran_date", "14/12/2026"}}, "grey_po_det",
+                            {{"item", "Lycra"}, {"tot_qty", 5}}),
+              number)
+        << "its own save is no other workstation's change";
+
+    on_other_workstation([&] {
+        DocNumber b("grey_po_master");
+        b.opened(number);
+        EXPECT_EQ(save_document(b, number, {{"party", "Kovai Mills"}}), number);
+    });
+    try {
+        save_document(a, number, {{"party", "Sri Fabrics"}, {"tran_date", "15/12/2026"}}, "grey_po_det",
+                      {{"item", "Rib"}, {"tot_qty", 1}});
+        ADD_FAILURE() << "saved over another workstation's change";
+    } catch (const RecordChanged& e) {
+        EXPECT_EQ(e.server_message,
+                  "Document No. " + QString::number(number) +
+                      " was changed at another workstation after you opened it: open it again");
+    }
+    EXPECT_EQ(first_text("SELECT CONCAT(party, '|', tran_date) FROM grey_po_master"), "Kovai Mills|14/12/2026");
+    EXPECT_EQ(count_rows("grey_po_det"), 2);
+
+    a.opened(number);
+    EXPECT_EQ(save_document(a, number, {{"party", "Sri Fabrics"}, {"tran_date", "15/12/2026"}}, "grey_po_det",
+                            {{"item", "Rib"}, {"tot_qty", 1}}),
+              number);
+    EXPECT_EQ(first_text("SELECT CONCAT(party, '|', tran_date) FROM grey_po_master"), "Sri Fabrics|15/12/2026");
+    EXPECT_EQ(count_rows("grey_po_det"), 3);
 }

@@ -17,12 +17,14 @@ DocNumber::DocNumber(const QString& header_table) : table_(table_name(header_tab
 int DocNumber::propose()
 {
     owned_ = 0;
+    loaded_ = {};
     return next_doc_number(table_);
 }
 
 void DocNumber::opened(int number)
 {
     owned_ = number;
+    loaded_ = RowStamp::of(table_, "tran_no", number);
 }
 
 QString DocNumber::lock_name() const
@@ -60,11 +62,12 @@ NumberClaim DocNumber::claim(int asked) const
     return c;
 }
 
-void DocNumber::finish(const NumberClaim& c)
+void DocNumber::finish(const NumberClaim& c, const RowStamp& stored)
 {
     if (c.number <= 0)
         return;
     owned_ = c.number;
+    loaded_ = stored;
     if (!c.update)
         made_.insert(c.number);
 }

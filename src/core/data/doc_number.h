@@ -1,4 +1,6 @@
 #pragma once
+#include "core/data/row_stamp.h"
+
 #include <QString>
 
 #include <set>
@@ -44,8 +46,13 @@ public:
 
     // A new document: the next free number. The screen owns no document after it.
     int propose();
-    // The screen loaded document `number` from the table: it owns it from now on.
+    // The screen loaded document `number` from the table: it owns it from now
+    // on, and its header as it is now is what a save compares (row_stamp.h).
+    // Call it before the screen reads the document, or again after the
+    // screen itself wrote to the header outside a save (a count on it).
     void opened(int number);
+    // The owned header as the screen opened or last saved it; empty when none.
+    const RowStamp& loaded() const { return loaded_; }
     // Whether saves under `number` update the stored header in place.
     bool owns(int number) const { return number > 0 && number == owned_; }
     // The document this screen owns; 0 when none.
@@ -68,11 +75,13 @@ public:
     // transaction. Shows nothing.
     NumberClaim claim(int asked) const;
     // After the save committed (or was refused): the screen owns the saved
-    // number. Shows nothing: the kit tells the user what the claim says.
-    void finish(const NumberClaim& claim);
+    // number, and `stored` is its header as the save left it. Shows nothing:
+    // the kit tells the user what the claim says.
+    void finish(const NumberClaim& claim, const RowStamp& stored = {});
 
 private:
     QString table_;
     int owned_ = 0;
     std::set<int> made_;
+    RowStamp loaded_;
 };

@@ -99,6 +99,14 @@ void save_header(const QString& table, const NumberClaim& claim, const Columns& 
               values);
 }
 
+// An update in place writes over the header only while it is as this screen
+// opened or last saved it: another workstation's change is never overwritten.
+void refuse_changed_header(const DocNumber& doc, const NumberClaim& claim)
+{
+    if (claim.update)
+        refuse_if_changed(doc.loaded(), "Document No. " + QString::number(claim.number));
+}
+
 } // namespace
 
 qlonglong insert_row(const QString& table, const Columns& values)
@@ -134,21 +142,24 @@ NumberClaim store_document(DocNumber& doc, int number, const Columns& header, co
                            const Columns& line, const std::function<void(const NumberClaim&)>& also)
 {
     NumberClaim claim;
+    RowStamp stored;
     {
         NamedLock lock(doc.lock_name());
         Transaction transaction;
         claim = doc.claim(number);
         if (claim.number != 0) {
             transaction.names("Document No. " + QString::number(claim.number));
+            refuse_changed_header(doc, claim);
             save_header(doc.header_table(), claim, header);
             if (!line.empty())
                 insert_doc_line(line_table, claim.number, line);
             if (also)
                 also(claim);
+            stored = RowStamp::of(doc.header_table(), "tran_no", claim.number);
             transaction.commit();
         }
     }
-    doc.finish(claim);
+    doc.finish(claim, stored);
     return claim;
 }
 

@@ -34,7 +34,11 @@ int update_row(const QString& table, int id, const Columns& values);
 // inserted under the number claimed, see doc_number.h) and, when `line` is not
 // empty, inserts one line into `line_table` with the header's tran_no. Returns
 // the claim: the number the document was saved under, or 0 when the number
-// was refused (nothing written). A failed statement throws DbError and leaves
+// was refused (nothing written). An update in place is refused when another
+// workstation changed the header since this screen opened or last saved it
+// (DocNumber::loaded): RecordChanged, "Document No. <n> was
+// changed at another workstation after you opened it: open it again",
+// nothing written. A failed statement throws DbError and leaves
 // nothing written. `also` runs the screen's further writes of the same action
 // (a balance, a count on the lines) inside the same transaction and lock, with
 // the claim made. Shows nothing: screens call save_document (doc_tell.h),
