@@ -176,7 +176,7 @@ void pend_regi::activate()
     if (!lists_filled_ || handed != lists_job_card_)
         fill_lists();
     if (!handed.isEmpty())
-        show_report();
+        view_->run_show();
 }
 
 // The order tables from the hidden boxes and the receipt tables from the
@@ -261,7 +261,7 @@ QList<UnitSum> pend_regi::show_side(PendingSide side, Grid* grid, const PendingC
     const Side s = side_of(side);
     const auto rows = pending_lines(*tables_, side, choice);
     if (rows->count() == 0) {
-        message_box("No Record found", "", Icon::Information);
+        message_box("No Record found", windowTitle(), Icon::Information);
         return {};
     }
     GridTotals totals;

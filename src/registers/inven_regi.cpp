@@ -132,7 +132,7 @@ void inven_regi::activate()
         return;
     fill_job_list();
     if (!g_track_code.isEmpty())
-        show_register();
+        view_->run_show();
     fill_party_list();
 }
 

@@ -85,26 +85,16 @@ bool Store_summary::load()
     return true;
 }
 
-void Store_summary::clear_summary()
-{
-    view_->grid()->clear_rows();
-    view_->grid()->clear_cells();
-    view_->frame()->setVisible(false);
-}
-
 void Store_summary::show_summary()
 {
     // The two "As on Date" boxes bound the summary: each must be a date, the
-    // first not after the second. A refused Show leaves no summary on screen:
-    // the rows of the last one are not those of the dates now in the boxes.
+    // first not after the second. A refused Show leaves no summary on screen
+    // (the register hides what the last one showed).
     if (!date_accepted(from_->widget<QLineEdit>(), FROM_CAPTION) ||
-        !date_accepted(to_->widget<QLineEdit>(), TO_CAPTION)) {
-        clear_summary();
+        !date_accepted(to_->widget<QLineEdit>(), TO_CAPTION))
         return;
-    }
     const QDate from = parse_date(from_->text()), to = parse_date(to_->text());
     if (from > to) {
-        clear_summary();
         message_box(FROM_CAPTION + " is after " + TO_CAPTION, "Date not valid", Icon::Information);
         from_->box()->setFocus(Qt::OtherFocusReason);
         return;

@@ -16,7 +16,6 @@ public:
     RegisterScreen* view() const { return view_; }
 
 private:
-    void clear_summary();
     void show_summary();
 
     RegisterScreen* view_;

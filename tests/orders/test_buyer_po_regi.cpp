@@ -106,7 +106,7 @@ TEST_F(RegisterTest, SortsAndTheBuyerFilter)
     }
 
     // A typed party that is no entry filters nothing: it is refused, naming
-    // the list, and the lines shown stay.
+    // the list, and the lines of the Show before go with it.
     focus_on(control<ItemCombo>(s, "cmb_party"));
     control<ItemCombo>(s, "cmb_party")->setEditText("Nobody");
     choose(control<ItemCombo>(s, "stk_sort"), "Entry No");
@@ -114,7 +114,9 @@ TEST_F(RegisterTest, SortsAndTheBuyerFilter)
     click(control<QPushButton>(s, "Command1"));
     dialogs.verify();
     EXPECT_EQ(QApplication::focusWidget(), control<ItemCombo>(s, "cmb_party"));
-    EXPECT_EQ(column(s, 6), (QStringList{"ZT-1"}));
+    EXPECT_EQ(column(s, 6), QStringList());
+    EXPECT_EQ(control<Grid>(s, "g")->rowCount(), 1);
+    EXPECT_FALSE(control(s, "chg_frame")->isVisible());
 
     // The sort list takes only its entries: letters typed find one or none.
     focus_on(control<ItemCombo>(s, "stk_sort"));

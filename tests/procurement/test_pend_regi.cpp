@@ -213,7 +213,7 @@ TEST_F(PendingTest, FiltersAloneAndTogetherGiveTheirLinesTotalsAndBalance)
         choose(control<ItemCombo>(s, "cmb_party"), c.party.isEmpty() ? "< All> " : c.party);
         choose(control<ItemCombo>(s, "Combo1"), c.item.isEmpty() ? "< All Items > " : c.item);
         for (int k = 0; k < c.empty_messages; ++k)
-            dialogs.expect_message("", "No Record found", Icon::Information);
+            dialogs.expect_message("Pending Reports", "No Record found", Icon::Information);
         click(control<QPushButton>(s, "Command1"));
         dialogs.verify();
         EXPECT_TRUE(control(s, "chg_frame")->isVisible());
@@ -338,18 +338,21 @@ TEST_F(PendingTest, ShowWithoutAFilterAsksForOne)
     dialogs.verify();
     EXPECT_FALSE(control(s, "chg_frame")->isVisible());
 
-    // After a report, the refused Show leaves it as it was.
+    // After a report, a refused Show takes it away: its rows and totals are
+    // not those of the filters now chosen.
     choose(control<ItemCombo>(s, "cmb_job"), "JC1");
     click(control<QPushButton>(s, "Command1"));
+    ASSERT_EQ(listed(control<Grid>(s, "g")), (QStringList{"L3", "L1"}));
     choose(control<ItemCombo>(s, "cmb_job"), "< All> ");
     dialogs.expect_message("No Selection Criteria Made", "Please Select   Parameters", Icon::Information);
     click(control<QPushButton>(s, "Command1"));
     dialogs.verify();
-    EXPECT_EQ(listed(control<Grid>(s, "g")), (QStringList{"L3", "L1"}));
-    EXPECT_EQ(control<QLabel>(s, "tbal")->text(), "-10 YDS, 45 MTR");
+    EXPECT_EQ(listed(control<Grid>(s, "g")), QStringList());
+    EXPECT_FALSE(control(s, "chg_frame")->isVisible());
+    EXPECT_FALSE(control<QLabel>(s, "tbal")->isVisible());
 
     // Text typed into a filter that matches no entry would filter nothing: it
-    // is refused naming the list, and the report stays as it was.
+    // is refused naming the list, and the report shown before goes.
     choose_plain(control<ItemCombo>(s, "sort_type"), "ID");
     struct Typed {
         ItemCombo* list;
@@ -357,6 +360,10 @@ TEST_F(PendingTest, ShowWithoutAFilterAsksForOne)
     };
     for (const Typed& t : {Typed{control<ItemCombo>(s, "cmb_party"), "Party"}, Typed{control<ItemCombo>(s, "cmb_job"), "Job Card"}, Typed{control<ItemCombo>(s, "Combo1"), "PRODUCT"}}) {
         SCOPED_TRACE(t.caption);
+        choose(control<ItemCombo>(s, "cmb_job"), "JC1");
+        click(control<QPushButton>(s, "Command1"));
+        ASSERT_EQ(listed(control<Grid>(s, "g")), (QStringList{"L3", "L1"}));
+        ASSERT_TRUE(control(s, "chg_frame")->isVisible());
         focus_on(t.list);
         t.list->setEditText("Nobody");
         dialogs.expect_message(QString("Invalid ") + t.caption, QString(t.caption) + " is not in the list",
@@ -364,7 +371,8 @@ TEST_F(PendingTest, ShowWithoutAFilterAsksForOne)
         click(control<QPushButton>(s, "Command1"));
         dialogs.verify();
         EXPECT_EQ(QApplication::focusWidget(), t.list);
-        EXPECT_EQ(listed(control<Grid>(s, "g")), (QStringList{"L3", "L1"}));
+        EXPECT_EQ(listed(control<Grid>(s, "g")), QStringList());
+        EXPECT_FALSE(control(s, "chg_frame")->isVisible());
         choose(t.list, t.list->itemText(0));
     }
 
@@ -475,8 +483,8 @@ TEST_F(PendingTest, ExportsWriteWhatEachGridShows)
 
     // A grid that found nothing exports its caption row alone.
     choose(control<ItemCombo>(s, "cmb_job"), "JC3");
-    dialogs.expect_message("", "No Record found", Icon::Information);
-    dialogs.expect_message("", "No Record found", Icon::Information);
+    dialogs.expect_message("Pending Reports", "No Record found", Icon::Information);
+    dialogs.expect_message("Pending Reports", "No Record found", Icon::Information);
     click(control<QPushButton>(s, "Command1"));
     dialogs.verify();
     click(control<QPushButton>(s, "Command2"));
@@ -520,7 +528,7 @@ TEST_F(PendingDrillDown, DyeAndPrintColumnsShowTheJobCardAtOnce)
         SCOPED_TRACE(c.column.toStdString());
         g_drilldown = false;
         if (c.receipts.isEmpty())
-            dialogs.expect_message("", "No Record found", Icon::Information);
+            dialogs.expect_message("Pending Reports", "No Record found", Icon::Information);
         auto* s = dynamic_cast<pend_regi*>(open_pending_report_for_job_card(c.column, " jc1"));
         dialogs.verify();
         ASSERT_NE(s, nullptr);
@@ -543,7 +551,7 @@ TEST_F(PendingDrillDown, DyeAndPrintColumnsShowTheJobCardAtOnce)
 
 TEST_F(PendingDrillDown, AJobCardTheStyleMasterDoesNotHoldStillFiltersByIt)
 {
-    dialogs.expect_message("", "No Record found", Icon::Information);
+    dialogs.expect_message("Pending Reports", "No Record found", Icon::Information);
     auto* s = dynamic_cast<pend_regi*>(open_pending_report_for_job_card("Dye", "JC9"));
     dialogs.verify();
     ASSERT_NE(s, nullptr);
@@ -556,8 +564,8 @@ TEST_F(PendingDrillDown, AJobCardTheStyleMasterDoesNotHoldStillFiltersByIt)
 TEST_F(PendingDrillDown, AnEmptyReportTellsOncePerActivationAndNeverLoops)
 {
     header("dye_po_master", 5, "10/01/2018", "Kumar Knits", kumar);
-    dialogs.expect_message("", "No Record found", Icon::Information);
-    dialogs.expect_message("", "No Record found", Icon::Information);
+    dialogs.expect_message("Pending Reports", "No Record found", Icon::Information);
+    dialogs.expect_message("Pending Reports", "No Record found", Icon::Information);
     QPointer<pend_regi> s = dynamic_cast<pend_regi*>(open_pending_report_for_job_card("Dye", "JC3"));
     QCoreApplication::processEvents();
     dialogs.verify();
@@ -575,8 +583,8 @@ TEST_F(PendingDrillDown, AnEmptyReportTellsOncePerActivationAndNeverLoops)
     EXPECT_EQ(control<ItemCombo>(s, "cmb_job")->currentText(), "JC3");
 
     // The dashboard's drill-down again reports the job card again, once.
-    dialogs.expect_message("", "No Record found", Icon::Information);
-    dialogs.expect_message("", "No Record found", Icon::Information);
+    dialogs.expect_message("Pending Reports", "No Record found", Icon::Information);
+    dialogs.expect_message("Pending Reports", "No Record found", Icon::Information);
     open_pending_report_for_job_card("Dye", "JC3");
     QCoreApplication::processEvents();
     dialogs.verify();

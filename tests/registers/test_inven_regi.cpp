@@ -115,19 +115,10 @@ TEST_F(OrderRegister, PartyJobCardAndSortChoices)
         EXPECT_EQ(control<Grid>(s, "g")->rowCount(), 1 + c.items.size() + 2);
     }
 
-    // A party typed that is no entry is refused by name, the register left as it was.
-    choose(control<ItemCombo>(s, "stk_sort"), "Item");
-    const QStringList shown = listed(control<Grid>(s, "g"), 6);
-    control<ItemCombo>(s, "cmb_party")->setEditText("Kumar");
-    dialogs.expect_message("Invalid Party", "Party Kumar is not in the list", Icon::Information);
-    click(control<QPushButton>(s, "Command1"));
-    dialogs.verify();
-    EXPECT_EQ(listed(control<Grid>(s, "g"), 6), shown);
-
-    // Text typed over the job card list or the sorting list is no choice:
-    // refused naming the box, never read as every job card or the
-    // database's order; the register stays as it was.
-    control<ItemCombo>(s, "cmb_party")->setEditText("");
+    // A party, job card or sort typed that is no entry is refused naming its
+    // box; the rows of the Show before go with it, since they are not those
+    // of the filters now on screen. The next good Show lists again.
+    const QStringList shown = {"Acrylic", "Cotton 40s", "Denim", "Lycra", "Rayon"};
     struct Typed {
         ItemCombo* list;
         const char* text;
@@ -135,21 +126,31 @@ TEST_F(OrderRegister, PartyJobCardAndSortChoices)
         const char* message;
     };
     const Typed typed[] = {
+        {control<ItemCombo>(s, "cmb_party"), "Kumar", "Invalid Party", "Party Kumar is not in the list"},
         {control<ItemCombo>(s, "cmb_job"), "JC", "Invalid Job Card", "Job Card is not in the list"},
         {control<ItemCombo>(s, "stk_sort"), "Entry Noo", "Invalid Sorting By", "Sorting By is not in the list"},
         {control<ItemCombo>(s, "stk_sort"), "", "Invalid Sorting By", "Sorting By is blank"},
     };
     for (const Typed& t : typed) {
         SCOPED_TRACE(t.text);
+        choose(control<ItemCombo>(s, "cmb_party"), "< All> ");
         choose(control<ItemCombo>(s, "cmb_job"), "<Select Job>");
         choose(control<ItemCombo>(s, "stk_sort"), "Item");
+        click(control<QPushButton>(s, "Command1"));
+        ASSERT_EQ(listed(control<Grid>(s, "g"), 6), shown);
         t.list->setEditText(t.text);
         dialogs.expect_message(t.title, t.message, Icon::Information);
         click(control<QPushButton>(s, "Command1"));
         dialogs.verify();
-        EXPECT_EQ(listed(control<Grid>(s, "g"), 6), shown);
         EXPECT_EQ(s->focusWidget(), t.list);
+        EXPECT_FALSE(control(s, "chg_frame")->isVisible()) << "nothing of the Show before stays on screen";
+        EXPECT_EQ(control<Grid>(s, "g")->rowCount(), 1);
+        EXPECT_EQ(control<Grid>(s, "g")->text(0, 6), "");
     }
+    choose(control<ItemCombo>(s, "stk_sort"), "Item");
+    click(control<QPushButton>(s, "Command1"));
+    EXPECT_TRUE(control(s, "chg_frame")->isVisible());
+    EXPECT_EQ(listed(control<Grid>(s, "g"), 6), shown);
 
     // Coming back to the screen keeps what the user chose.
     choose(control<ItemCombo>(s, "cmb_party"), "Zen Dyers");
@@ -351,6 +352,38 @@ TEST_F(BuyerRegister, InvoiceRegisterAndTheGoodsReceivedNoteForm)
     EXPECT_EQ(listed(control<Grid>(s, "g"), 2), (QStringList{"7", "8", "9"}));
     EXPECT_EQ(listed(control<Grid>(s, "g"), 13), (QStringList{"JC3", "JC2", "JC1"}));
     EXPECT_EQ(listed(control<Grid>(s, "g"), 4), (QStringList{"ACME ( Head Office )", "Bengal Traders ( Kolkata )", "ACME ( Head Office )"}));
+}
+
+// The invoice register: a job card or party typed that is no entry clears the
+// invoices listed before, as every register's refused Show does.
+TEST_F(BuyerRegister, RefusedShowOfTheInvoiceRegisterLeavesNoRows)
+{
+    inven_regi* s = open("dd");
+    ASSERT_NE(s, nullptr);
+    const struct {
+        const char* box;
+        const char* text;
+        const char* title;
+        const char* message;
+    } cases[] = {
+        {"cmb_job", "JC-9", "Invalid Job Card", "Job Card is not in the list"},
+        {"cmb_party", "ACME Mills", "Invalid Party", "Party ACME Mills is not in the list"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        choose(control<ItemCombo>(s, "cmb_party"), "< All> ");
+        choose(control<ItemCombo>(s, "cmb_job"), "<Select Job>");
+        click(control<QPushButton>(s, "Command1"));
+        ASSERT_EQ(listed(control<Grid>(s, "g"), 2), (QStringList{"7", "8", "9"}));
+        auto* list = control<ItemCombo>(s, c.box);
+        focus_on(list);
+        list->setEditText(c.text);
+        dialogs.expect_message(c.title, c.message, Icon::Information);
+        click(control<QPushButton>(s, "Command1"));
+        dialogs.verify();
+        EXPECT_EQ(listed(control<Grid>(s, "g"), 2), QStringList());
+        EXPECT_FALSE(control(s, "chg_frame")->isVisible());
+    }
 }
 
 TEST_F(BuyerRegister, DashboardOpensTheInvoicesOfItsJobCardAtOnce)

@@ -21,7 +21,7 @@
 
 RegisterScreen::RegisterScreen(QWidget* screen, const RegisterLayout& layout, const std::function<void()>& show,
                                const std::function<void()>& exit)
-    : QObject(screen), grid_buttons_side_(layout.excel_side)
+    : QObject(screen), show_(show), grid_buttons_side_(layout.excel_side)
 {
     screen->setWindowTitle(layout.window_title);
     auto* main = new QVBoxLayout(screen);
@@ -138,7 +138,7 @@ RegisterScreen::RegisterScreen(QWidget* screen, const RegisterLayout& layout, co
         main->addWidget(frame_, 1);
     }
 
-    connect(show_button_, &QPushButton::clicked, this, guarded(show));
+    connect(show_button_, &QPushButton::clicked, this, [this] { run_show(); });
     connect(exit_button_, &QPushButton::clicked, this, exit);
 }
 
@@ -163,10 +163,30 @@ void RegisterScreen::add_grid_button(QPushButton* button)
         grid_buttons_->addWidget(button);
 }
 
+void RegisterScreen::run_show()
+{
+    // Emptied before the Show runs, so a refusal it shows stands over no rows.
+    grid_->clear_rows();
+    grid_->clear_cells();
+    filled_ = false;
+    run_guarded(show_);
+    if (!filled_)
+        clear_shown();
+}
+
+void RegisterScreen::clear_shown()
+{
+    grid_->clear_rows();
+    grid_->clear_cells();
+    // With the frame go what the register shows beside its grid (totals, a second grid).
+    frame_->hide();
+}
+
 void RegisterScreen::show_captions(const QList<GridColumn>& columns)
 {
     fill_grid(grid_, columns, {});
     frame_->show();
+    filled_ = true;
 }
 
 bool RegisterScreen::show_rows(const QList<GridColumn>& columns, std::shared_ptr<const RowSet> rows,
@@ -176,6 +196,7 @@ bool RegisterScreen::show_rows(const QList<GridColumn>& columns, std::shared_ptr
     // is painted twice.
     fill_grid_streamed(grid_, columns, rows, options);
     frame_->show();
+    filled_ = true;
     if (rows->count() > 0)
         return true;
     if (nothing_title)
@@ -188,6 +209,7 @@ bool RegisterScreen::show_rows(const QList<GridColumn>& columns, const Rows& row
 {
     fill_grid(grid_, columns, rows, options);
     frame_->show();
+    filled_ = true;
     if (!rows.empty())
         return true;
     if (nothing_title)

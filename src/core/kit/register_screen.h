@@ -87,6 +87,9 @@ struct RegisterLayout {
 // fields of its filters; Show runs `show`, guarded; Exit runs `exit`. The
 // register's query is a store function that returns the rows: show_rows fills
 // the grid with them by the columns' sources and says when nothing is found.
+// A Show that fills nothing (a filter refused, a failed statement) leaves
+// nothing behind: the rows of the last Show were not those of the filters now
+// chosen, so the frame is emptied and hidden as before the first Show.
 //
 //   RegisterScreen view(this, layout, [this] { show_lines(); }, [this] { exit_screen(); });
 //   party_ = view.filter("cmb_party");
@@ -128,7 +131,17 @@ public:
     // Exit; the layout must put the buttons on a row of their own.
     void add_row_button(QPushButton* button);
 
+    // Runs the register's Show as its button does (an opener that shows the
+    // register at once calls it): what the last Show filled is emptied first,
+    // and the frame is hidden unless this Show fills it again.
+    void run_show();
+
 private:
+    // Empties the grid and hides the frame.
+    void clear_shown();
+
+    std::function<void()> show_;
+    bool filled_ = false;  // show_rows or show_captions ran during this Show
     QMap<QString, Field*> filters_;
     BarSide grid_buttons_side_ = BarSide::Left;
     QLabel* title_band_ = nullptr;
