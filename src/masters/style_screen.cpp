@@ -29,8 +29,9 @@ StyleScreen::StyleScreen(const QString& name, const QString& window_title, const
     picture->setScaledContents(true);
 
     sort_label = make_label("Label12", "Sort By", main_frame);
-    auto* sort = named(new ItemCombo(ItemCombo::Mode::Typing, main_frame), "cmb_sort");
-    sort_ = &declare_filter(sort);  // the order of the list
+    // The order of the list: one of its entries, never text typed over it.
+    auto* sort = named(new ItemCombo(ItemCombo::Mode::PickOnly, main_frame), "cmb_sort");
+    sort_ = &declare_filter(sort);
     refresh_button = make_button("Command3", "Refresh", this);
     save_button = picture_button("Command1", save_caption, entry_panel, QStyle::SP_DialogSaveButton);
     exit_button = picture_button("Command2", "        E&xit", entry_panel, QStyle::SP_DialogCloseButton);
@@ -84,7 +85,6 @@ void StyleScreen::fill_styles(const QList<GridColumn>& columns)
     for (const GridColumn& c : columns)
         if (!c.source.isEmpty())
             read << c.source;
-    // A sort text typed that is no choice leaves the server's order.
     styles_ = std::make_shared<const RowSet>(style_rows(read, sort_->list()->chosen_index()));
     fill_grid_streamed(style_grid, columns, styles_, {.empty_rows = 2, .empty_rows_when_none = 1});
 }

@@ -684,8 +684,7 @@ TEST_P(StyleSort, RefreshListsTheStylesInTheChosenOrder)
     ids << insert_sku({{"name", "Charlie"}, {"track_code", "JC-A"}, {"buyer", "Mart D"}, {"brand", "Br B"}, {"color", "Col A"}});
     ids << insert_sku({{"name", "Bravo"}, {"track_code", "JC-C"}, {"buyer", "Mart B"}, {"brand", "Br D"}, {"color", "Col C"}});
     open();
-    focus_on(list("cmb_sort"));
-    retype(list("cmb_sort"), GetParam().choice);
+    screen_test::choose(list("cmb_sort"), GetParam().choice);
     click(button("Command3"));
     QStringList expected;
     for (int place : GetParam().order)
@@ -699,19 +698,27 @@ INSTANTIATE_TEST_SUITE_P(Table, StyleSort,
                                            SortCase{"Job Card", {3, 1, 4, 2}}, SortCase{"Buyer", {2, 4, 1, 3}},
                                            SortCase{"Brand", {1, 3, 2, 4}}, SortCase{"Color", {3, 2, 4, 1}}));
 
-TEST_F(StyleMaster, SortTextThatIsNoChoiceStillListsEveryStyle)
+// The sort list takes only its entries: letters that begin none leave the
+// order chosen, and Refresh lists in it.
+TEST_F(StyleMaster, SortListTakesOnlyItsEntries)
 {
     insert_masters();
-    insert_sku({{"name", "Tee"}, {"track_code", "JC1"}});
-    insert_sku({{"name", "Polo"}, {"track_code", "JC2"}});
+    const int tee = insert_sku({{"name", "Tee"}, {"track_code", "JC1"}});
+    const int polo = insert_sku({{"name", "Polo"}, {"track_code", "JC2"}});
     open();
-    focus_on(list("cmb_sort"));
-    retype(list("cmb_sort"), "name; DROP TABLE sku");
-    click(button("Command3"));
-    QStringList names = grid_column(grid(), 2);
-    names.sort();
-    EXPECT_EQ(names, (QStringList{"Polo", "Tee"}));
-    EXPECT_EQ(count_rows("sku"), 2);
+    ItemCombo* sort = list("cmb_sort");
+    screen_test::choose(sort, "Sku");
+    for (const char* typed : {"Junk", "name; DROP TABLE sku", "r"}) {
+        SCOPED_TRACE(typed);
+        focus_on(sort);
+        type_text(sort, typed);
+        EXPECT_EQ(sort->currentText(), "Sku");
+        EXPECT_EQ(sort->chosen_index(), 1);
+        EXPECT_FALSE(sort->isEditable());
+        click(button("Command3"));
+        EXPECT_EQ(grid_column(grid(), 1), (QStringList{QString::number(polo), QString::number(tee)}));
+        EXPECT_EQ(count_rows("sku"), 2);
+    }
 }
 
 // ---------------------------------------------------------------- export

@@ -3,6 +3,7 @@
 #include "core/kit/numbers.h"
 #include "core/app/screen_host.h"
 #include "masters/style_fixture.h"
+#include "support/screen_moves.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -122,14 +123,13 @@ TEST_F(PieceRates, SortByJobCardAndById)
 {
     open();
     ItemCombo* sort = control<ItemCombo>(find_screen("skurate"), "cmb_sort");
-    focus_on(sort);
-    retype(sort, "Job Card");
+    screen_test::choose(sort, "Job Card");
     click(button("Command3"));
     EXPECT_EQ(grid_column(grid(), 11), (QStringList{"JC1", "JC2"}));
-    retype(sort, "Sku");
+    screen_test::choose(sort, "Sku");
     click(button("Command3"));
     EXPECT_EQ(grid_column(grid(), 2), (QStringList{"Polo", "Tee"}));
-    retype(sort, "ID");
+    screen_test::choose(sort, "ID");
     click(button("Command3"));
     EXPECT_EQ(grid_column(grid(), 2), (QStringList{"Tee", "Polo"}));
 }
