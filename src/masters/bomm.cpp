@@ -171,10 +171,7 @@ bomm::bomm() : Screen("bomm")
     job_cards_ = new JobCardPicker(job_card_->list(), style_->list(), this);
     connect(job_cards_, &JobCardPicker::job_chosen, this, [this] { size_plan->clear_grid(); });
     on_focus_out(style, [this] { show_bom(); });
-    connect(show_button, &QPushButton::clicked, this, guarded([this] {
-        size_plan->clear_grid();
-        show_bom();
-    }));
+    connect(show_button, &QPushButton::clicked, this, guarded([this] { show_chosen_bom(); }));
     for (LineBlock* block : {&fabric_lines, &trim_lines}) {
         // A line is stored under the style and job card chosen.
         for (Field* f : {style_, job_card_})
@@ -330,10 +327,45 @@ void bomm::show_unit(const LineBlock& block)
 
 // ---------------------------------------------------------------- show
 
+void bomm::show_chosen_bom()
+{
+    size_plan->clear_grid();
+    std::optional<Refusal> refusal = refuse_unlisted_among({job_card_->list(), style_->list()});
+    if (!refusal)
+        refusal = refuse_unchosen(job_card_->list());
+    if (refusal) {
+        clear_bom();
+        refused(refusal);
+        return;
+    }
+    show_bom();
+}
+
+void bomm::clear_bom()
+{
+    shown_job_.clear();
+    shown_style_.clear();
+    for (LineBlock* block : {&fabric_lines, &trim_lines})
+        fill_grid(block->grid, LINE_COLUMNS, {}, {.empty_rows_when_none = 0});
+    production_cost_ = Decimal();
+    for (QLabel* figure : {prod_cost, rejection_amount, overhead, margin, total_cost})
+        figure->clear();
+    for (Field* f : {rejection_, overhead_, margin_})
+        f->clear();
+    order_grid->clear_cells();
+    size_plan->clear_grid();
+    article_codes->clear_all();
+}
+
 // Lines, totals and production cost of the chosen job card, then its roll-up,
-// ordered pieces, size plans and article codes.
+// ordered pieces, size plans and article codes. With no job card of the list
+// chosen nothing is shown.
 void bomm::show_bom()
 {
+    if (job_card_->list()->chosen_index() < 0) {
+        clear_bom();
+        return;
+    }
     // Another job card starts with an empty entry row: nothing typed for
     // one job card's lines is offered for another's.
     if (job_card_->text() != shown_job_)

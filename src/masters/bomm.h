@@ -88,6 +88,11 @@ private:
     void show_unit(const LineBlock& block);
 
     void show_bom();
+    // The Show button: a job card that is none of the list's is refused,
+    // naming its box, and nothing of the one shown before stays.
+    void show_chosen_bom();
+    // The screen as before any job card is shown: no lines, no figures.
+    void clear_bom();
     Decimal show_lines(const LineBlock& block);
     void show_order_panel();
     void load_cost_percentages();

@@ -72,13 +72,18 @@ void BommArticleCodes::clear_codes()
         f->clear();
 }
 
+void BommArticleCodes::clear_all()
+{
+    clear_codes();
+    for (Field* f : weight_fields_)
+        f->clear();
+}
+
 void BommArticleCodes::show_article_codes(const QString& job_card)
 {
     const std::optional<Row> last = article_codes(job_card);
     if (!last) {
-        clear_codes();
-        for (Field* f : weight_fields_)
-            f->clear();
+        clear_all();
         return;
     }
     for (int i = 0; i < SIZE_COUNT; ++i)

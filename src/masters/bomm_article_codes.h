@@ -15,6 +15,8 @@ public:
 
     // The job card's codes and weights; empty boxes when it has none.
     void show_article_codes(const QString& job_card);
+    // Empty code and weight boxes: no job card shown.
+    void clear_all();
     // Stores the boxes on the job card's row, found by the job card as lookups
     // compare it, and adds the row when there is none. The columns the packing
     // screens fill are left as they are.

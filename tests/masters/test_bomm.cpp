@@ -62,6 +62,44 @@ TEST_F(ShownJobCard, ShowListsTheLinesTotalsAndProductionCost)
     EXPECT_EQ(grid_row(s->order_grid, 1, 0, 8), (QStringList{"11", "21", "31", "41", "51", "61", "71", "6", "293"}));
 }
 
+// Show with a job card that is none of the list's, or with none, is refused
+// naming the box; the bill of material shown before goes, figures and all.
+TEST_F(ShownJobCard, ShowOfNoJobCardIsRefusedAndLeavesNothingShown)
+{
+    insert_order_line(7, "JC1", {10, 20, 30, 40, 50, 60, 70, 5});
+    bomm* s = show_job("JC1");
+    ASSERT_NE(s, nullptr);
+    const struct {
+        const char* typed;
+        const char* text;
+    } cases[] = {
+        {"JC-9999", "Job Card No is not in the list"},
+        {"", "Choose the Job Card No"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ItemCombo* job = list_named(s, "cmb_job");
+        focus_on(job);
+        retype(job, "JC1");  // the list refilled with the job cards beginning so
+        choose(job, "JC1");
+        click(s->show_button);
+        ASSERT_EQ(s->prod_cost->text(), "137.50");
+        focus_on(job);
+        retype(job, c.typed);
+        dialogs.expect_message("Invalid Job Card No", c.text, Icon::Information);
+        click(s->show_button);
+        dialogs.verify();
+        EXPECT_EQ(QApplication::focusWidget(), job);
+        for (Grid* g : {s->fabric_lines.grid, s->trim_lines.grid}) {
+            EXPECT_EQ(g->rowCount(), 1) << "no line of JC1 stays";
+            EXPECT_EQ(g->text(0, 1), "Item");
+        }
+        for (QLabel* figure : {s->prod_cost, s->rejection_amount, s->total_cost})
+            EXPECT_EQ(figure->text(), "") << figure->objectName().toStdString();
+        EXPECT_EQ(grid_row(s->order_grid, 1, 0, 8), QStringList(9, ""));
+    }
+}
+
 TEST_F(ShownJobCard, JobCardWithoutOrderOrFabricShowsEmptyPanels)
 {
     insert_order_line(7, "JC1", {10, 20, 30, 40, 50, 60, 70, 5});
