@@ -349,7 +349,7 @@ void skumaster::show_picture_file(const QString& name)
 {
     picture_name_ = name.isNull() ? QString("") : name;
     picture_file->setText(picture_name_);
-    show_picture_if_present(picture, file_in_folder(g_style_image_dir, picture_name_));
+    show_picture_if_present(picture, g_style_image_dir, picture_name_);
 }
 
 void skumaster::delete_style_row(int row)

@@ -124,7 +124,7 @@ void skurate::show_style(const Row& style)
     // The picture named like the colour; a colour name can only name a file
     // inside the piece-rate picture folder.
     g_image_dir = g_rate_image_dir;
-    show_picture_if_present(picture, file_in_folder(g_image_dir, style.text("color")));
+    show_picture_if_present(picture, g_image_dir, style.text("color"));
 }
 
 void skurate::update_style_rates()

@@ -358,11 +358,8 @@ int job_card::fill_bill_of_material(const Rows& lines, int next_free, int shift)
 void job_card::show_style_picture(const QString& job)
 {
     const QString name = sheet_picture_name(job);
-    if (name.isEmpty())
-        return;
-    const QString path = file_in_folder(g_style_image_dir, name);
-    if (!path.isEmpty())
-        show_picture_if_present(style_picture, path);
+    if (!safe_base_name(name).isEmpty())
+        show_picture_if_present(style_picture, g_style_image_dir, name);
 }
 
 QString job_card::shown_job_card() const

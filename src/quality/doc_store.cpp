@@ -58,40 +58,6 @@ QString keep_safe(const QString& text, const QString& also)
     return out;
 }
 
-// `path` as the file system resolves it: every symbolic link of the part of
-// the path that exists followed, the rest (a file or folder not made yet)
-// added as written; empty when no part of it exists.
-QString canonical(const QString& path)
-{
-    QString existing = QDir::cleanPath(QDir(path).absolutePath());
-    QString rest;
-    while (!QFileInfo::exists(existing) && !QFileInfo(existing).isSymLink()) {
-        const QString parent = QFileInfo(existing).absolutePath();
-        if (parent == existing)
-            return {};
-        rest = "/" + QFileInfo(existing).fileName() + rest;
-        existing = parent;
-    }
-    const QString real = QFileInfo(existing).canonicalFilePath();
-    return real.isEmpty() ? QString() : real + rest;
-}
-
-// True when `path` lies inside `folder`, both as written (cleaned) and, where
-// they exist, with their symbolic links resolved, so a linked folder cannot
-// lead out of the store.
-bool lies_inside(const QString& path, const QString& folder)
-{
-    const QString inner = QDir::cleanPath(QDir(path).absolutePath());
-    const QString outer = QDir::cleanPath(QDir(folder).absolutePath());
-    if (!inner.startsWith(outer + "/"))
-        return false;
-    const QString real_outer = QFileInfo(outer).canonicalFilePath();
-    const QString real_inner = canonical(inner);
-    if (real_outer.isEmpty() || real_inner.isEmpty())
-        return true;  // nothing there yet to lead anywhere
-    return real_inner.startsWith(real_outer + "/");
-}
-
 // A name used as one path component: no separator, not "." or "..".
 bool is_single_component(const QString& name)
 {

@@ -920,6 +920,29 @@ TEST_F(StylePicture, PickShowsTheStylesPictureAndClearsTheBoxWhenItHasNone)
     EXPECT_EQ(shown_picture(label("Image1")), QSize(40, 30)) << "a stored name only reaches the folder's own files";
 }
 
+// A picture is read only as a file of the folder itself: a link placed in
+// the folder, leading out of it or to another picture in it, shows nothing.
+TEST_F(StylePicture, APictureThatIsALinkIsNotShown)
+{
+    insert_masters();
+    QTemporaryDir outside_dir;
+    const QString outside = write_picture(outside_dir.filePath("secret.jpg"), 70, 70);
+    write_picture(style_folder + "/polo.jpg", 40, 30);
+    ASSERT_TRUE(QFile::link(outside, style_folder + "/out.jpg"));
+    ASSERT_TRUE(QFile::link(style_folder + "/polo.jpg", style_folder + "/again.jpg"));
+    const int polo = insert_sku({{"name", "Polo"}, {"track_code", "JC1"}, {"path1", "polo.jpg"}});
+    const int out = insert_sku({{"name", "Out"}, {"track_code", "JC2"}, {"path1", "out.jpg"}});
+    const int again = insert_sku({{"name", "Again"}, {"track_code", "JC3"}, {"path1", "again.jpg"}});
+    open();
+    Grid* g = grid();
+    for (const int linked : {out, again}) {
+        double_click(g, grid_row_of(g, polo));
+        ASSERT_EQ(shown_picture(label("Image1")), QSize(40, 30));
+        double_click(g, grid_row_of(g, linked));
+        EXPECT_EQ(shown_picture(label("Image1")), QSize()) << "a link is not followed: the box is emptied";
+    }
+}
+
 TEST_F(StylePicture, FailedCopyIsReportedAndTheNameIsNotTaken)
 {
     insert_masters();

@@ -5,10 +5,11 @@
 #include <QLabel>
 #include <QPixmap>
 
-void show_picture_if_present(QLabel* box, const QString& path)
+void show_picture_if_present(QLabel* box, const QString& folder, const QString& name)
 {
     QPixmap picture;
-    if (file_exists(path) && picture.load(resolve_path(path)))
+    const std::optional<QByteArray> data = read_file_in_folder(folder, name);
+    if (data && picture.loadFromData(*data))
         box->setPixmap(picture);
     else
         box->clear();

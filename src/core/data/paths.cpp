@@ -8,6 +8,10 @@
 #include <QStringList>
 #include <QTextBoundaryFinder>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 QString drives_root()
 {
     const QString env = qEnvironmentVariable("GARMENT_ERP_DRIVES");
@@ -151,5 +155,61 @@ std::optional<QByteArray> read_chosen_file(const QString& chosen_path, QString* 
         *error = chosen_path + ": " + source.errorString();
         return std::nullopt;
     }
+    return data;
+}
+
+namespace {
+
+// `path` as the file system resolves it: every symbolic link of the part of
+// the path that exists followed, the rest (a file or folder not made yet)
+// added as written; empty when no part of it exists.
+QString canonical(const QString& path)
+{
+    QString existing = QDir::cleanPath(QDir(path).absolutePath());
+    QString rest;
+    while (!QFileInfo::exists(existing) && !QFileInfo(existing).isSymLink()) {
+        const QString parent = QFileInfo(existing).absolutePath();
+        if (parent == existing)
+            return {};
+        rest = "/" + QFileInfo(existing).fileName() + rest;
+        existing = parent;
+    }
+    const QString real = QFileInfo(existing).canonicalFilePath();
+    return real.isEmpty() ? QString() : real + rest;
+}
+
+} // namespace
+
+bool lies_inside(const QString& path, const QString& folder)
+{
+    const QString inner = QDir::cleanPath(QDir(path).absolutePath());
+    const QString outer = QDir::cleanPath(QDir(folder).absolutePath());
+    if (!inner.startsWith(outer + "/"))
+        return false;
+    const QString real_outer = QFileInfo(outer).canonicalFilePath();
+    const QString real_inner = canonical(inner);
+    if (real_outer.isEmpty() || real_inner.isEmpty())
+        return true;  // nothing there yet to lead anywhere
+    return real_inner.startsWith(real_outer + "/");
+}
+
+std::optional<QByteArray> read_file_in_folder(const QString& folder, const QString& name)
+{
+    const QString path = file_in_folder(folder, name);
+    if (path.isEmpty() || !lies_inside(path, resolve_path(folder)))
+        return std::nullopt;
+    // The file itself, never what a link at its place points to.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    QFile file;
+    struct stat at;
+    if (::fstat(fd, &at) != 0 || !S_ISREG(at.st_mode) || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
     return data;
 }

@@ -38,6 +38,17 @@ QString cut_file_name(const QString& name, int limit);
 // <folder>\<base name of name>, resolved; empty when the name has no usable base name.
 QString file_in_folder(const QString& folder, const QString& name);
 
+// True when `path` lies inside `folder`, both as written (cleaned) and, where
+// they exist, with their symbolic links resolved, so a linked folder cannot
+// lead out of it.
+bool lies_inside(const QString& path, const QString& folder);
+
+// The bytes of the file file_in_folder(folder, name) names; nothing when it
+// does not lie inside the folder, is a link or no regular file, or cannot be
+// read. Files of a shared folder (pictures, documents) are read this way, so
+// a link planted in the folder never shows what lies outside it.
+std::optional<QByteArray> read_file_in_folder(const QString& folder, const QString& name);
+
 // Why the desktop could not open the file at a local path, in plain words:
 // "the file cannot be read", "no program on this computer opens .pdf files", ...
 QString reason_not_opened(const QString& local_path);
