@@ -13,7 +13,7 @@ void register_admin_screens()
     register_menu_routine("mnudate", [] {
         run_guarded([] {
             rewrite_date_separators();
-            message_box("Over", "");
+            message_box("Over", "Update Date");
         });
     });
     register_menu_routine("mnureind", [] { run_guarded(relink_bom_and_opening_ids); });

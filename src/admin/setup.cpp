@@ -54,9 +54,9 @@ setup::setup() : Screen("setup")
     // The repairs say nothing when they are done, but for the item ids' "Over".
     connect(widen_invoice_number_button, &QPushButton::clicked, this, guarded([] { widen_bill_invoice_number(); }));
     connect(create_item_ids_button, &QPushButton::clicked, this, guarded([this] { add_item_id_columns(); }));
-    connect(fill_item_ids_button, &QPushButton::clicked, this, guarded([] {
+    connect(fill_item_ids_button, &QPushButton::clicked, this, guarded([this] {
         fill_item_ids();
-        message_box("Over", "");
+        message_box("Over", windowTitle());
     }));
     connect(carton_columns_button, &QPushButton::clicked, this, guarded([] { add_carton_number_columns(); }));
 }
@@ -80,7 +80,7 @@ void setup::run_query()
 void setup::save_invoice_prefix()
 {
     store_invoice_prefix(stored_columns(save_prefix_button, "company"));
-    message_box("Done", "");
+    message_box("Done", windowTitle());
 }
 
 // Table by table after a question; a table that has the column already
@@ -88,10 +88,10 @@ void setup::save_invoice_prefix()
 void setup::add_item_id_columns()
 {
     for (const QString& table : item_id_tables()) {
-        message_box(table, "");
+        message_box(table, windowTitle());
         if (!ask_yes_no("Update Yes/No", "Confirm"))
             continue;
         add_item_id_column(table);
     }
-    message_box("Over", "");
+    message_box("Over", windowTitle());
 }

@@ -288,10 +288,8 @@ std::optional<Columns> invoice::checked_header()
         message_box("Invalid Date in format DD/MM/YYYY", "Date not valid", Icon::Information);
         return std::nullopt;
     }
-    if (header->bill_to->list()->chosen_index() < 0 || header->ship_to->list()->chosen_index() < 0) {
-        message_box("Please Select Party Names", "Party Not Selected", Icon::Information);
+    if (refused(refuse_unchosen(header->bill_to->list())) || refused(refuse_unchosen(header->ship_to->list())))
         return std::nullopt;
-    }
     const int number = header->number();
     if (number <= 0) {
         message_box("Please Enter the Invoice No", "Invoice No", Icon::Information);
@@ -343,7 +341,9 @@ void invoice::save()
     if (numbers_refused(save_button))
         return;
     const int number = header->number();
-    if (number > 0 && header_alone_refused("inv_det", number, style_frame->job_card->box(), doc_.owns(number)))
+    // The first box of a line, or while the style frame is hidden the button that shows it.
+    QWidget* line_start = style_frame->isVisible() ? style_frame->job_card->box() : static_cast<QWidget*>(show_button);
+    if (number > 0 && header_alone_refused("inv_det", number, line_start, doc_.owns(number)))
         return;
     if (!save_invoice_header())
         return;

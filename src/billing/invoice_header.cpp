@@ -86,6 +86,8 @@ InvoiceHeader::InvoiceHeader(Use use, const QList<QAbstractButton*>& stored_by, 
     }
     bill_to = &declare_party(bill_to_list, "inv_master.party", stored_by);
     ship_to = &declare_party(ship_to_list, "inv_master.ship_name", stored_by);
+    bill_to->set_caption("Bill To");
+    ship_to->set_caption("Ship To");
 }
 
 bool InvoiceHeader::fill_party_lists()

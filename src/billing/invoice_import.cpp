@@ -87,10 +87,10 @@ void refuse_no_packing_list()
 
 bool import_invoice_from_packing_lists()
 {
-    const auto answer = input_box("Please Enter the Invoice No to Import from Packing List", "");
+    const auto answer = input_box("Please Enter the Invoice No to Import from Packing List", "Load Invoice From Packing List");
     const int invoice_no = invoice_number_of(answer.value_or(QString()));
     if (invoice_no <= 0) {
-        message_box("Nothing to Import", "", Icon::Information);
+        message_box("Nothing to Import", "Load Invoice From Packing List", Icon::Information);
         return false;
     }
     // The user is told of a refusal and asked whether to replace before the

@@ -131,7 +131,7 @@ void InvoiceStyleFrame::load_style_choices(const QString& po_no)
     colour->list()->clear_items();
     const Rows colours = colour_choices();
     if (colours.empty()) {
-        message_box("No Color Defined ", "");
+        message_box("No Color Defined ", window()->windowTitle());
         return;
     }
     fill_combo(colour->list(), colours);

@@ -58,7 +58,7 @@ bool Ledger::fill_type_list(int)
     const Rows groups = supplier_groups();
     fill_combo(type_->list(), groups);
     if (groups.empty()) {
-        message_box("No Group Defined", "");
+        message_box("No Group Defined", "Supplier Master");
         return false;
     }
     return true;

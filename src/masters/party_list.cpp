@@ -87,7 +87,7 @@ void party_list::fill()
         };
     fill_grid(list_grid, columns, rows, {.empty_rows = EMPTY_ROWS_AFTER});
     if (rows.empty())
-        message_box("No Record to Display", "");
+        message_box("No Record to Display", windowTitle());
 }
 
 // The caption row and the empty rows after the records open nothing.

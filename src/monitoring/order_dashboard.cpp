@@ -272,7 +272,7 @@ void order_dashboard::fill_orders()
     if (rows.empty()) {
         orders->setCurrentIndex(-1);
         clear_job_cards();
-        message_box("No Order Available  for this Buyer", "");
+        message_box("No Order Available  for this Buyer", windowTitle());
         back_to_buyer();
         return;
     }
@@ -306,7 +306,7 @@ void order_dashboard::fill_job_cards()
     const Rows rows = buyer_job_cards(buyer_->text(), chosen_po());
     if (rows.empty()) {
         job_cards->setCurrentIndex(-1);
-        message_box("No Job Work Available  for this Order", "");
+        message_box("No Job Work Available  for this Order", windowTitle());
         back_to_buyer();
         return;
     }

@@ -317,7 +317,7 @@ void poform::refill_colours()
         colour_->list()->set_entry_source({"color"});  // a save reads the colour chosen again
     });
     if (colours == 0) {
-        message_box("No Color Defined ", {});
+        message_box("No Color Defined ", windowTitle());
         // Once the focus change under way (if any) has ended.
         QMetaObject::invokeMethod(buyer_->box(), qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
     }

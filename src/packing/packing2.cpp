@@ -292,10 +292,8 @@ void packing2::refresh_packing_grid()
 // on screen under the number it was saved as. False when a check refuses.
 bool packing2::store_list()
 {
-    if (bill_to_->list()->chosen_index() < 0 || ship_to_->list()->chosen_index() < 0) {
-        message_box("Please Select Party Names", {});
+    if (refused(refuse_unchosen(bill_to_->list())) || refused(refuse_unchosen(ship_to_->list())))
         return false;
-    }
     if (!invoice_number_given() || !header_acceptable() || !list_holds_lines())
         return false;
     // The lines' carton count is written in the same transaction, under the
@@ -335,7 +333,7 @@ void packing2::add_line()
     const int first = carton_number(carton_from_->text());
     const int last = carton_number(last_carton_->text());
     if (last < first) {
-        message_box("Invalid Cartoon no Specefied", {});
+        refused(Refusal{"Carton No To is before Carton No From", "Invalid Carton No To", last_carton_->box()});
         return;
     }
     const int number = list_number();

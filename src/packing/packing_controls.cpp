@@ -7,6 +7,7 @@
 #include "core/kit/focus_events.h"
 #include "core/kit/form_builder.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/refusals.h"
 #include "core/kit/size_row.h"
 
 #include <QComboBox>
@@ -36,10 +37,8 @@ QLabel* figure(const QString& name)
 bool packing_header_acceptable(const ItemCombo* bill_to, const ItemCombo* ship_to, const QString& inv_no,
                                const DateBox* date)
 {
-    if (bill_to->chosen_index() < 0 || ship_to->chosen_index() < 0) {
-        message_box("Please Select Party Names", {});
+    if (refused(refuse_unchosen(bill_to)) || refused(refuse_unchosen(ship_to)))
         return false;
-    }
     static const QRegularExpression digits("^[0-9]+$");
     const QString invoice = inv_no.trimmed();
     if (!invoice.isEmpty() && !digits.match(invoice).hasMatch()) {

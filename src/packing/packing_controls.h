@@ -25,7 +25,7 @@ void colour_on_focus(QWidget* w);
 QLabel* figure(const QString& name);
 
 // The checks of every packing list header save, in order: both parties
-// chosen, the invoice number empty or a bare number (the invoice import finds
+// chosen (refused naming the list), the invoice number empty or a bare number (the invoice import finds
 // a list by it), a valid date. False after telling the user.
 bool packing_header_acceptable(const ItemCombo* bill_to, const ItemCombo* ship_to, const QString& inv_no,
                                const DateBox* date);

@@ -64,9 +64,11 @@ QWidget* PackingListScreen::build_top_band()
     auto* bill_to = named(new ItemCombo, "Combo1");
     bill_to_ = &declare_master(bill_to);
     bill_to_->set_column("pack_master.party");
+    bill_to_->set_caption("Bill To");
     auto* ship_to = named(new ItemCombo, "shp_cmb");
     ship_to_ = &declare_master(ship_to);
     ship_to_->set_column("pack_master.ship_name");
+    ship_to_->set_caption("Ship To");
     auto* buyer_ref = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_border");
     buyer_ref->lineEdit()->setMaxLength(100);
     buyer_ref_ = &declare_text(buyer_ref, "pack_master.party_no", "Buyer Ref (PO No)", stored_by);
@@ -622,10 +624,8 @@ void PackingListScreen::show_entry_frame()
 
 bool PackingListScreen::stage_list(bool with_article_codes)
 {
-    if (ship_to_->list()->chosen_index() < 0) {
-        message_box("Please Verify Shipment Party name", {}, Icon::Information);
+    if (refused(refuse_unchosen(ship_to_->list())))
         return false;
-    }
     const int ship_id = ship_to_->current_id();
     const QString po_no = buyer_ref_->text();
     if (numbers_refused(save_button) || !store_list())

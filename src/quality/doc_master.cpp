@@ -154,7 +154,7 @@ bool doc_master::load()
     // chooses them for a document.
     const std::optional<JobCardBuyer> job = job_card_buyer(track_code_);
     if (!job) {
-        message_box("No Job Card Available  ", QApplication::applicationName());
+        message_box("No Job Card Available  ", windowTitle());
         return true;  // stays open with empty lists
     }
     job_card_->list()->add_item(job->job_card);
@@ -310,7 +310,7 @@ void doc_master::save_document()
     // document needs a real one.
     const int status = status_->list()->chosen_index();
     if (status == APPROVED && !is_valid_date(approval_date_->text())) {
-        message_box("Completion Date Not Filled", QApplication::applicationName());
+        refused(Refusal{"Approval Date Not Filled", "Invalid Approval Date", approval_date_->box()});
         return;
     }
     if (numbers_refused(save_button))

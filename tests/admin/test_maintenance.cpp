@@ -75,7 +75,7 @@ TEST_F(Maintenance, UpdateDateRewritesOnlyWellFormedDates)
                 rows.push_back({table, column, insert_row(table, columns, values), &c, changes});
             }
 
-    dialogs.expect_message("", "Over");
+    dialogs.expect_message("Update Date", "Over");
     run_menu("mnudate");
     dialogs.verify();
     for (const Stored& r : rows) {
@@ -84,7 +84,7 @@ TEST_F(Maintenance, UpdateDateRewritesOnlyWellFormedDates)
     }
 
     // A second run leaves every value as the first run wrote it.
-    dialogs.expect_message("", "Over");
+    dialogs.expect_message("Update Date", "Over");
     run_menu("mnudate");
     dialogs.verify();
     for (const Stored& r : rows)
@@ -100,7 +100,7 @@ TEST_F(Maintenance, UpdateDateCopiesEachOrdersPoDateOntoItsLines)
     const int blank = insert_row("po_det", {"tran_no", "po_date"}, {2, "01/01/2018"});
     const int orphan = insert_row("po_det", {"tran_no", "po_date"}, {7, "03/03/2018"});
 
-    dialogs.expect_message("", "Over");
+    dialogs.expect_message("Update Date", "Over");
     run_menu("mnudate");
     dialogs.verify();
     EXPECT_EQ(text_of("po_det", "po_date", first), "05/01/2018") << "the rewritten PO date";

@@ -112,7 +112,7 @@ TEST_F(SetupTest, InvoicePrefixIsReadFromTheFirstCompanyAndWrittenToEveryOne)
     EXPECT_EQ(s->widen_invoice_number_button->text(), "Update June-29-2018");
 
     retype(control<QLineEdit>(s, "prefix"), " KG/24-25/");
-    dialogs.expect_message("", "Done");
+    dialogs.expect_message("Software Setup Parameters", "Done");
     click(s->save_prefix_button);
     dialogs.verify();
     EXPECT_EQ(count_rows("company", "ser_Tax_no = ' KG/24-25/'"), 2) << "every company, as typed";
@@ -123,7 +123,7 @@ TEST_F(SetupTest, InvoicePrefixIsReadFromTheFirstCompanyAndWrittenToEveryOne)
     EXPECT_EQ(control<QLineEdit>(s, "prefix")->text(), " KG/24-25/");
 
     retype(control<QLineEdit>(s, "prefix"), "");
-    dialogs.expect_message("", "Done");
+    dialogs.expect_message("Software Setup Parameters", "Done");
     click(s->save_prefix_button);
     EXPECT_EQ(count_rows("company", "ser_Tax_no = ''"), 2);
 }
@@ -235,13 +235,13 @@ TEST_F(SetupTest, CreateItemIdAsksTableByTable)
     ASSERT_NE(s, nullptr);
     // Yes for two of the three tables without the column, No for every other.
     for (const QString& table : ITEM_ID_TABLES) {
-        dialogs.expect_message("", table);
+        dialogs.expect_message("Software Setup Parameters", table);
         if (table == "grey_iss_det" || table == "cut_iss_det")
             dialogs.answer_yes("Confirm", "Update Yes/No");
         else
             dialogs.answer_no("Confirm", "Update Yes/No");
     }
-    dialogs.expect_message("", "Over");
+    dialogs.expect_message("Software Setup Parameters", "Over");
     click(s->create_item_ids_button);
     dialogs.verify();
     EXPECT_EQ(last_columns("grey_iss_det", 1), QStringList{"item_id"});
@@ -250,16 +250,16 @@ TEST_F(SetupTest, CreateItemIdAsksTableByTable)
 
     // No throughout changes nothing and still ends with "Over".
     for (const QString& table : ITEM_ID_TABLES) {
-        dialogs.expect_message("", table);
+        dialogs.expect_message("Software Setup Parameters", table);
         dialogs.answer_no("Confirm", "Update Yes/No");
     }
-    dialogs.expect_message("", "Over");
+    dialogs.expect_message("Software Setup Parameters", "Over");
     click(s->create_item_ids_button);
     dialogs.verify();
     EXPECT_FALSE(has_column("trim_rec_det", "item_id"));
 
     // Yes on a table that has the column is refused and the command stops there.
-    dialogs.expect_message("", "grey_po_det")
+    dialogs.expect_message("Software Setup Parameters", "grey_po_det")
         .answer_yes("Confirm", "Update Yes/No")
         .expect_message("Database Error", "Duplicate column name 'item_id'", Icon::Error);
     click(s->create_item_ids_button);
@@ -294,7 +294,7 @@ TEST_F(SetupTest, UpdateItemIdMatchesNamesWhateverTheirCaseAndBlanks)
                                                  {c.item, c.before})));
     setup* s = open();
     ASSERT_NE(s, nullptr);
-    dialogs.expect_message("", "Over");
+    dialogs.expect_message("Software Setup Parameters", "Over");
     click(s->fill_item_ids_button);
     dialogs.verify();
     for (size_t i = 0; i < cases.size(); ++i) {

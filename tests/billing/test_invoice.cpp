@@ -185,9 +185,9 @@ TEST_F(InvoiceScreen, SaveIsRefusedWithoutAPartyOrAValidDate)
         QString message;
     };
     const std::vector<Case> cases = {
-        {"6", "", "Party Not Selected", "Please Select Party Names"},  // no ship-to party
+        {"6", "", "Invalid Ship To", "Choose the Ship To"},  // no ship-to party
         {"99", "", "Nothing to Save",
-         "Choose the Job Card No and add a line: Document No. 99 holds no line to save"},
+         "Press Show and add a line: Document No. 99 holds no line to save"},
         {"5", "31/02/2027", "Date not valid", "Invalid Date in format DD/MM/YYYY"},
         {"5", "14-01-2027", "Date not valid", "Invalid Date in format DD/MM/YYYY"},
     };
@@ -228,7 +228,7 @@ TEST_F(InvoiceScreen, ATypedNumberIsOpenedBeforeAnyButtonActsUnderIt)
         QString title, text;
     };
     const std::vector<Case> cases = {
-        {s->save_button, "Nothing to Save", "Choose the Job Card No and add a line: Document No. 8 holds no line to save"},
+        {s->save_button, "Nothing to Save", "Press Show and add a line: Document No. 8 holds no line to save"},
         {s->print_button, "Print", "Nothing to print for this invoice"},
     };
     for (const Case& c : cases) {

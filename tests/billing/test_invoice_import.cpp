@@ -28,7 +28,7 @@ struct Import : BillingTest {
     // Expects the input box of "Load Invoice From Packing List" with its answer.
     void answer_number(const std::optional<QString>& answer)
     {
-        dialogs.expect_input("", "Please Enter the Invoice No to Import from Packing List", answer);
+        dialogs.expect_input("Load Invoice From Packing List", "Please Enter the Invoice No to Import from Packing List", answer);
     }
 
     // The lines of an invoice: size, pieces, amounts, in line order.
@@ -218,7 +218,7 @@ TEST_F(Import, AnswersThatAreNoNumberImportNothing)
                                                          QString("0")};
     for (const auto& answer : answers) {
         answer_number(answer);
-        dialogs.expect_message("", "Nothing to Import", Icon::Information);
+        dialogs.expect_message("Load Invoice From Packing List", "Nothing to Import", Icon::Information);
         click(s->import_button);
         dialogs.verify();
         EXPECT_EQ(count_rows("inv_det"), 0);

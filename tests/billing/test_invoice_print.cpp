@@ -77,7 +77,7 @@ struct InvoicePrint : BillingTest {
         invoice* s = open_invoice();
         if (!s)
             return nullptr;
-        dialogs.expect_input("", "Please Enter the Invoice No to Import from Packing List", "7");
+        dialogs.expect_input("Load Invoice From Packing List", "Please Enter the Invoice No to Import from Packing List", "7");
         dialogs.expect_message("Invoice Prepared", "Invoice Prepared", Icon::Information);
         click(s->import_button);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

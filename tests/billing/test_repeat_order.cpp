@@ -139,7 +139,7 @@ struct RepeatOrder : BillingTest {
     {
         invoice* inv = open_invoice();
         ASSERT_NE(inv, nullptr);
-        dialogs.expect_input("", "Please Enter the Invoice No to Import from Packing List", number);
+        dialogs.expect_input("Load Invoice From Packing List", "Please Enter the Invoice No to Import from Packing List", number);
         dialogs.expect_message(title, text, Icon::Information);
         click(inv->import_button);
         dialogs.verify();

@@ -825,7 +825,7 @@ public:
         run_menu("mnuinv");
         QWidget* s = find_screen("invoice");
         ASSERT_NE(s, nullptr);
-        dialogs.expect_input("", "Please Enter the Invoice No to Import from Packing List", "7");
+        dialogs.expect_input("Load Invoice From Packing List", "Please Enter the Invoice No to Import from Packing List", "7");
         dialogs.expect_message("Invoice Prepared", "Invoice Prepared", Icon::Information);
         click(on<QPushButton>(s, "Command3"));
         dialogs.verify();
@@ -1347,7 +1347,7 @@ TEST_F(ExactRates, PricesDifferingAtTheSeventeenthDigitAreTwo)
         run_menu("mnuinv");
         QWidget* s = find_screen("invoice");
         ASSERT_NE(s, nullptr);
-        dialogs.expect_input("", "Please Enter the Invoice No to Import from Packing List", "7");
+        dialogs.expect_input("Load Invoice From Packing List", "Please Enter the Invoice No to Import from Packing List", "7");
         dialogs.expect_message(title, text, Icon::Information);
         click(on<QPushButton>(s, "Command3"));
         dialogs.verify();

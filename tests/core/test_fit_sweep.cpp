@@ -749,7 +749,7 @@ TEST_F(ErpTest, AMessageOfADrillDownOpensOverTheScreenThatRaisedIt)
     insert_item_line("print_po_det", JOB);
     db_exec("UPDATE print_po_det SET tran_no = 1");
     main_window();
-    dialogs.expect_message("", "No Record found");
+    dialogs.expect_message("Pending Reports", "No Record found");
     Screen* s = drill_down(27, "Zen Retail");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->objectName(), "pend_regi");

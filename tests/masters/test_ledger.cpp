@@ -195,7 +195,7 @@ TEST_F(Supplier, NoGroupTellsTheUserAndClosesOnlyTheSupplierScreen)
     Screen* b = find_screen("buyer");
     retype(box(b, 0), "Unsaved buyer");
 
-    dialogs.expect_message("", "No Group Defined", Icon::None);
+    dialogs.expect_message("Supplier Master", "No Group Defined", Icon::None);
     run_menu("mnusupp");
     dialogs.verify();
     QCoreApplication::processEvents();
@@ -215,7 +215,7 @@ TEST_F(Supplier, GroupsEmptiedWhileTheScreenIsOpenCloseItOnComingBack)
     switch_to(b);
     db_exec("DELETE FROM sup_group");
 
-    dialogs.expect_message("", "No Group Defined", Icon::None);
+    dialogs.expect_message("Supplier Master", "No Group Defined", Icon::None);
     switch_to(s);
     dialogs.verify();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -163,7 +163,7 @@ TEST_F(PartyList, OldNamesWithBlanksAreShownAndSortedTrimmedAndNotRewritten)
 
 TEST_F(PartyList, AnEmptyTableSaysSoAndShowsTheCaptions)
 {
-    dialogs.expect_message("", "No Record to Display", Icon::None);
+    dialogs.expect_message("Form2", "No Record to Display", Icon::None);
     Screen* list = buyer_list();
     ASSERT_NE(list, nullptr);
     dialogs.verify();

@@ -236,7 +236,7 @@ TEST_F(DrilldownTest, EachColumnOpensItsScreenInItsModeOrNothing)
         const int row = row_of(s, c.job);
         ASSERT_EQ(s->lines_grid->text(row, c.column), c.cell);
         if (!c.message.isEmpty())
-            dialogs.expect_message("", c.message, Icon::Information);
+            dialogs.expect_message("Pending Reports", c.message, Icon::Information);
         double_click_cell(s->lines_grid, row, c.column);
         dialogs.verify();
         EXPECT_TRUE(g_drilldown);

@@ -212,7 +212,7 @@ TEST_F(DashboardTest, ABuyerWithoutOrdersAndAPoWithoutJobCardsAreTold)
     order_dashboard* s = open();
     ASSERT_NE(s, nullptr);
 
-    dialogs.expect_message("", "No Order Available  for this Buyer", Icon::None);
+    dialogs.expect_message("Order Dashboard", "No Order Available  for this Buyer", Icon::None);
     focus_on(control<ItemCombo>(s, "cmb_buyer"));
     retype(control<ItemCombo>(s, "cmb_buyer")->lineEdit(), "Beta Kids");
     focus_on(control<ItemCombo>(s, "cmb_order"));
@@ -226,7 +226,7 @@ TEST_F(DashboardTest, ABuyerWithoutOrdersAndAPoWithoutJobCardsAreTold)
     // "Gamma" is no main buyer, yet its typed name finds its order, which has
     // no line with a job card: told as the buyer box is left.
     retype(control<ItemCombo>(s, "cmb_buyer")->lineEdit(), "Gamma");
-    dialogs.expect_message("", "No Job Work Available  for this Order", Icon::None);
+    dialogs.expect_message("Order Dashboard", "No Job Work Available  for this Order", Icon::None);
     focus_on(control<ItemCombo>(s, "cmb_order"));
     dialogs.verify();
     EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_order")), (QStringList{"<All Orders>", "PO-61"}));

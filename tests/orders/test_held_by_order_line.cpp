@@ -153,7 +153,7 @@ struct HeldByOrderLine : BillingTest {
     {
         invoice* s = open_invoice();
         ASSERT_NE(s, nullptr);
-        dialogs.expect_input("", "Please Enter the Invoice No to Import from Packing List",
+        dialogs.expect_input("Load Invoice From Packing List", "Please Enter the Invoice No to Import from Packing List",
                              QString::number(invoice_no));
         dialogs.expect_message(title, text, Icon::Information);
         click(s->import_button);

@@ -174,7 +174,7 @@ TEST_F(JobCardOnTwoLines, IsDespatchedPackedAndInvoicedInFull)
     run_menu("mnuinv");
     auto* inv = screen_as<invoice>("invoice");
     ASSERT_NE(inv, nullptr);
-    dialogs.expect_input("", "Please Enter the Invoice No to Import from Packing List", "41");
+    dialogs.expect_input("Load Invoice From Packing List", "Please Enter the Invoice No to Import from Packing List", "41");
     dialogs.expect_message("Invoice Prepared", "Invoice Prepared", Icon::Information);
     click(control<QPushButton>(inv, "Command3"));
     dialogs.verify();

@@ -841,8 +841,8 @@ TEST_F(PoformTest, ANumberOfNoOrderStartsABlankOrder)
 TEST_F(PoformTest, NoColourIsToldAndTheLineKeepsAnEmptyColour)
 {
     db_exec("DELETE FROM color");
-    dialogs.expect_message("", "No Color Defined ", Icon::None);  // at load
-    dialogs.expect_message("", "No Color Defined ", Icon::None);  // at activation
+    dialogs.expect_message("Buyer Purchase Order", "No Color Defined ", Icon::None);  // at load
+    dialogs.expect_message("Buyer Purchase Order", "No Color Defined ", Icon::None);  // at activation
     poform* s = open();
     ASSERT_NE(s, nullptr);
     dialogs.verify();

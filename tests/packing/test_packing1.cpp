@@ -205,7 +205,7 @@ TEST_F(Packing1Test, FourCartonsInTwoSizesAreStoredListedPrintedAndInvoiced)
     // the job card's NAVY line on order PO-1.
     db_exec("UPDATE po_det SET rate = 12 WHERE track_key = 'JC10' AND tran_no = "
             "(SELECT tran_no FROM po_master WHERE party_no = 'PO-1')");
-    dialogs.expect_input("", "Please Enter the Invoice No to Import from Packing List", "41");
+    dialogs.expect_input("Load Invoice From Packing List", "Please Enter the Invoice No to Import from Packing List", "41");
     dialogs.expect_message("Invoice Prepared", "Invoice Prepared", Icon::Information);
     EXPECT_TRUE(import_invoice_from_packing_lists());
     dialogs.verify();

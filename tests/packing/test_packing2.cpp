@@ -468,7 +468,7 @@ TEST_P(SaveRefusal, NothingIsWrittenOrCleared)
 INSTANTIATE_TEST_SUITE_P(
     Packing2, SaveRefusal,
     ::testing::Values(
-        RefusedSave{"no parties", false, "41", nullptr, "", "Please Select Party Names", Icon::None},
+        RefusedSave{"no parties", false, "41", nullptr, "Invalid Bill To", "Choose the Bill To", Icon::Information},
         RefusedSave{"blank invoice", true, "  ", nullptr, "Blank Invoice no", "Invoice no is Blank", Icon::Information},
         RefusedSave{"invoice not a number", true, "41A", nullptr, "Invalid Invoice No", "Invoice No must be a number",
                     Icon::Information},

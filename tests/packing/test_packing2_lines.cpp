@@ -189,7 +189,8 @@ TEST_F(PackingLines, RangesThatCannotBePackedAreRefused)
          "Carton Detail is Invalid: cartons 5 to 6 overlap cartons already on this list", Icon::Information},
         {"covers 1-3", "0", "9", "60X40", "Information",
          "Carton Detail is Invalid: cartons 0 to 9 overlap cartons already on this list", Icon::Information},
-        {"reversed", "8", "6", "60X40", "", "Invalid Cartoon no Specefied", Icon::None},
+        {"reversed", "8", "6", "60X40", "Invalid Carton No To", "Carton No To is before Carton No From",
+         Icon::Information},
         {"no carton size", "6", "7", "", "Information", "Carton Detail is Invalid: Carton Size is empty",
          Icon::Information},
         {"no first carton", "", "", "60X40", "Information", "Carton Detail is Invalid: Carton No From is empty",
@@ -425,7 +426,7 @@ TEST_F(PackingLines, AListLeftAfterAddWithoutSaveCarriesItsCartonsIntoTheInvoice
     run_menu("mnuinv");
     invoice* inv = screen_as<invoice>("invoice");
     ASSERT_NE(inv, nullptr);
-    dialogs.expect_input("", "Please Enter the Invoice No to Import from Packing List", "41");
+    dialogs.expect_input("Load Invoice From Packing List", "Please Enter the Invoice No to Import from Packing List", "41");
     dialogs.expect_message("Invoice Prepared", "Invoice Prepared", Icon::Information);
     click(inv->import_button);
     dialogs.verify();

@@ -160,7 +160,7 @@ TEST_F(PackingPrint, NothingPrintsWithoutShipToOrAfterARefusedSave)
 
     // A fresh screen has no ship-to party.
     for (QPushButton* b : {s->print_button, s->parcel_address_button, s->parcel_detail_button}) {
-        dialogs.expect_message("", "Please Verify Shipment Party name", Icon::Information);
+        dialogs.expect_message("Invalid Ship To", "Choose the Ship To", Icon::Information);
         click(b);
         dialogs.verify();
     }

@@ -511,7 +511,7 @@ TEST_F(RegisterTest, RowsWhoseDatesUpdateDateRewritesMoveToTheirDates)
     EXPECT_EQ(remarks(s->register_grid), QStringList({"dashed", "early", "late", "late too"}))
         << "a date that is no dd/mm/yyyy text comes first";
 
-    dialogs.expect_message("", "Over");
+    dialogs.expect_message("Update Date", "Over");
     run_menu("mnudate");
     dialogs.verify();
     EXPECT_EQ(db_value("SELECT date_key FROM stich WHERE id = ?", {dashed}).toInt(), 20171230);

@@ -75,7 +75,6 @@ struct DocMaster : QualityTest {
         press_key(s->view()->grid(), Qt::Key_Return);
     }
 
-    QString app() const { return QApplication::applicationName(); }
 };
 
 
@@ -127,7 +126,7 @@ TEST_F(DocMaster, OpensForTheJobCardAndGroupOfTheDashboard)
     EXPECT_EQ(s->view()->grid()->rowCount(), 1 + 1 + 1);
 
     // A job card without order lines.
-    dialogs.expect_message(app(), "No Job Card Available  ");
+    dialogs.expect_message("Docuent Master", "No Job Card Available  ");
     s = open("JC-9", "FIT");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(control<ItemCombo>(s, "cmb_order")->count(), 0);
@@ -346,8 +345,8 @@ TEST_F(DocMaster, SaveChecksComeInOrderAndARefusedSaveKeepsThePanel)
     };
     const std::vector<Case> cases = {
         {"Send", "", "01/03/2026", false, NO_NAME_TITLE, "Document Name is Must"},
-        {"Approved", "", "", false, app(), "Completion Date Not Filled"},
-        {"Approved", "31/02/2026", "01/03/2026", true, app(), "Completion Date Not Filled"},
+        {"Approved", "", "", false, "Invalid Approval Date", "Approval Date Not Filled"},
+        {"Approved", "31/02/2026", "01/03/2026", true, "Invalid Approval Date", "Approval Date Not Filled"},
         {"Approved", "10/03/2026", "1/3/2026", true, "Date not valid", "Invalid Start Date in format DD/MM/YYYY"},
         {"Send", "", "", true, "Invalid Start Date", "Start Date is blank"},
         {"Send", "", "01/03/2026", true, "Invalid Job Card", "Choose the Job Card"},

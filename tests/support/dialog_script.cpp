@@ -1,5 +1,7 @@
 #include "support/dialog_script.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -26,6 +28,16 @@ static QString icon_name(Icon i)
     case Icon::Question: return "question";
     }
     return "?";
+}
+
+// A dialog's title names the screen it opens over or the box it refuses:
+// never blank, never the program's name. Every dialog a script meets is held
+// to it.
+static bool title_names_a_screen(const QString& title)
+{
+    const QString t = title.trimmed();
+    return !t.isEmpty() && t.compare("garment-erp", Qt::CaseInsensitive) != 0 &&
+           t != QCoreApplication::applicationName() && t != QGuiApplication::applicationDisplayName();
 }
 
 ScriptedDialogs::ScriptedDialogs()
@@ -103,6 +115,9 @@ const ScriptedDialogs::Expectation* ScriptedDialogs::take(const DialogRequest& r
     const std::string shown = describe(r.kind).toStdString() + " title \"" + r.title.toStdString() +
                               "\" text \"" + r.text.toStdString() + "\" icon " +
                               icon_name(r.icon).toStdString();
+    // Every dialog of every test: its title names the screen or the box, never the program.
+    if (!title_names_a_screen(r.title))
+        ADD_FAILURE() << "A dialog titled with no screen or box: " << shown;
     if (expected_.empty()) {
         if (answer_any_) {
             current_ = {r.kind, r.title, r.text, r.icon,

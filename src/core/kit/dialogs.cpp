@@ -30,8 +30,8 @@ QMessageBox::Icon to_qt(Icon icon)
 
 // A message box is as wide as its text needs, which may be narrower than its
 // title: a spacer across the bottom keeps it wide enough for the whole title
-// (and the title bar's icon and buttons). An empty title shows the program's
-// name. Window managers draw titles in a bold font, often a size larger.
+// (and the title bar's icon and buttons). Window managers draw titles in a
+// bold font, often a size larger.
 void make_title_fit(QMessageBox& box)
 {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
@@ -152,6 +152,15 @@ DialogBackend* dialog_backend()
 }
 
 namespace {
+// A dialog names the screen it opens over when its own title is blank:
+// never the program.
+QString title_over(const QString& title, const QWidget* parent)
+{
+    if (!title.trimmed().isEmpty() || !parent)
+        return title;
+    return parent->window()->windowTitle();
+}
+
 Answer show_message(const QString& text, const QString& title, Icon icon, Buttons buttons,
                     std::optional<Answer> default_answer = std::nullopt)
 {
@@ -159,7 +168,7 @@ Answer show_message(const QString& text, const QString& title, Icon icon, Button
     r.kind = DialogKind::Message;
     r.parent = dialog_parent();
     r.text = text;
-    r.title = title;
+    r.title = title_over(title, r.parent);
     r.icon = icon;
     r.buttons = buttons;
     r.default_answer = default_answer;
@@ -195,7 +204,7 @@ std::optional<QString> input_box(const QString& prompt, const QString& title, co
     r.kind = DialogKind::Input;
     r.parent = dialog_parent();
     r.text = prompt;
-    r.title = title;
+    r.title = title_over(title, r.parent);
     r.initial = initial;
     return backend_for(r).text(r);
 }
@@ -206,7 +215,7 @@ std::optional<QString> password_box(const QString& prompt, const QString& title)
     r.kind = DialogKind::Password;
     r.parent = dialog_parent();
     r.text = prompt;
-    r.title = title;
+    r.title = title_over(title, r.parent);
     return backend_for(r).text(r);
 }
 
@@ -215,7 +224,7 @@ QString open_file_dialog(const QString& title, const QString& filter, const QStr
     DialogRequest r;
     r.kind = DialogKind::OpenFile;
     r.parent = dialog_parent();
-    r.title = title;
+    r.title = title_over(title, r.parent);
     r.filter = filter;
     r.initial = folder;
     return backend_for(r).open_file(r);
@@ -226,7 +235,7 @@ QString save_file_dialog(const QString& title, const QString& filter, const QStr
     DialogRequest r;
     r.kind = DialogKind::SaveFile;
     r.parent = dialog_parent();
-    r.title = title;
+    r.title = title_over(title, r.parent);
     r.filter = filter;
     r.initial = suggested;
     return backend_for(r).save_file(r);

@@ -4,6 +4,7 @@
 #include "core/kit/fields.h"
 #include "core/kit/refusals.h"
 
+#include <QAbstractButton>
 #include <QWidget>
 
 namespace {
@@ -54,7 +55,9 @@ bool header_alone_refused(const QString& line_table, int number, QWidget* line_b
     if (own && document_has_lines(line_table, number))
         return false;
     const QString caption = box_caption(line_box);
-    const QString first = caption.isEmpty() ? QString("Add a line") : "Choose the " + caption + " and add a line";
+    QString first = caption.isEmpty() ? QString("Add a line") : "Choose the " + caption + " and add a line";
+    if (auto* button = qobject_cast<QAbstractButton*>(line_box))
+        first = "Press " + button->text().remove('&').trimmed() + " and add a line";
     return refused(Refusal{QString("%1: Document No. %2 holds no line to save").arg(first).arg(number),
                            "Nothing to Save", line_box});
 }

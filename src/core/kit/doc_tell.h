@@ -29,7 +29,8 @@ int save_document(DocNumber& doc, int number, const Columns& header, const QStri
 // stores anything: when `line_table` holds no line of `number`, it refuses
 // ("Choose the <caption> and add a line: Document No. <n> holds no line to
 // save", title "Nothing to Save", <caption> naming `line_box`, the first box
-// of a line; "Add a line: ..." for a box of no caption), puts the focus on
+// of a line; "Press <caption> and add a line" for a button that shows the
+// line's boxes; "Add a line: ..." for a box of no caption), puts the focus on
 // `line_box` and answers true; nothing is stored. A screen opening as it does, the next document after a Save, and a
 // number typed and opened (a new document under it) all hold no line.
 // With `own` false the screen neither opened nor saved document `number`

@@ -34,12 +34,12 @@ std::optional<Refusal> refuse_blank(QWidget* box)
     return Refusal{caption + " is blank", "Invalid " + caption, box};
 }
 
-std::optional<Refusal> refuse_unchosen(ItemCombo* list)
+std::optional<Refusal> refuse_unchosen(const ItemCombo* list)
 {
     if (list->chosen_index() >= 0)
         return std::nullopt;
     const QString caption = box_caption(list);
-    return Refusal{"Choose the " + caption, "Invalid " + caption, list};
+    return Refusal{"Choose the " + caption, "Invalid " + caption, const_cast<ItemCombo*>(list)};
 }
 
 std::optional<Refusal> refuse_unlisted_lists(const QWidget* screen)

@@ -22,7 +22,7 @@ std::optional<Refusal> refuse_blank(QWidget* box);
 // A list a record cannot be without, left with no entry chosen: "Choose the
 // <caption>", title "Invalid <caption>" (box_caption). A list showing text
 // that is no entry is refuse_unlisted's.
-std::optional<Refusal> refuse_unchosen(ItemCombo* list);
+std::optional<Refusal> refuse_unchosen(const ItemCombo* list);
 // The first master list shown and enabled on `screen` (in focus order) that
 // refuse_unlisted refuses. Add and Save of every screen ask it before storing
 // anything, so no text outside a master's entries is stored under its name.
