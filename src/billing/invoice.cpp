@@ -145,8 +145,11 @@ invoice::invoice() : Screen("invoice")
     });
     connect(header->date->widget<DateBox>(), &DateBox::date_picked, this, [this] { lines_grid->setFocus(); });
     connect(lines_grid, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
-    for (Field* charge : {freight_, packing_charges_})
+    for (Field* charge : {freight_, packing_charges_}) {
         connect(charge->widget<QLineEdit>(), &QLineEdit::textEdited, this, [this] { compute_invoice_totals(); });
+        // A charge the printed invoice cannot hold is refused as the box is left.
+        on_focus_out(charge->box(), guarded([this, charge] { charges_refused({charge}); }));
+    }
     connect(import_button, &QPushButton::clicked, this, guarded([this] { import_from_packing_lists(); }));
     connect(show_button, &QPushButton::clicked, this, guarded([this] { show_style_frame(); }));
     connect(header->buyer_po->list(), &ItemCombo::picked, this, guarded([this] {
@@ -338,7 +341,7 @@ bool invoice::save_invoice_header()
 // keeps nothing. Nothing else of the saved invoice stays.
 void invoice::save()
 {
-    if (numbers_refused(save_button))
+    if (numbers_refused(save_button) || charges_refused({freight_, packing_charges_}))
         return;
     const int number = header->number();
     // The first box of a line, or while the style frame is hidden the button that shows it.
@@ -406,6 +409,28 @@ void invoice::compute_invoice_totals()
         w->setVisible(central);
     total_gst_box_->setText(format_amount(t.total_gst));
     net_box_->setText(format_amount(t.net));
+}
+
+// The first of `boxes` (freight, packing charges) whose figure its box or the
+// printed invoice of the lines shown cannot hold, refused naming the box and
+// the largest figure it takes: told, the focus on it, true.
+bool invoice::charges_refused(const QList<Field*>& boxes)
+{
+    QList<QLineEdit*> lines;
+    for (Field* f : boxes)
+        lines << f->widget<QLineEdit>();
+    if (numbers_refused(lines))
+        return true;
+    const auto refusal = charge_refused(lines_, freight_->number(), packing_charges_->number());
+    if (!refusal)
+        return false;
+    Field* box = refusal->charge == PrintedTotal::Freight ? freight_ : packing_charges_;
+    if (!boxes.contains(box))
+        return false;
+    refused(Refusal{box->caption() + " cannot be more than " + refusal->largest.text(2), "Invalid " + box->caption(),
+                    box->box()});
+    box->widget<QLineEdit>()->selectAll();
+    return true;
 }
 
 void invoice::delete_line(int row)
@@ -509,7 +534,7 @@ void invoice::import_from_packing_lists()
 
 void invoice::print()
 {
-    if (numbers_refused(print_button))
+    if (numbers_refused(print_button) || charges_refused({freight_, packing_charges_}))
         return;
     if (header->number() <= 0) {
         refused(Refusal{"Please Enter the Invoice No", "Invoice No", header->invoice_no->box()});

@@ -51,6 +51,7 @@ private:
     void fill_invoice_grid();
     void load_invoice_header();
     void compute_invoice_totals();
+    bool charges_refused(const QList<Field*>& boxes);
     std::optional<Columns> checked_header();
     bool save_invoice_header();
     void save();

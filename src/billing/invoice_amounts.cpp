@@ -1,15 +1,10 @@
 #include "billing/invoice_amounts.h"
 
+#include "core/kit/numbers.h"
+
 namespace {
 
 const Decimal HUNDRED(100);
-
-// A charge as its box holds it: kept to the four decimals of an amount, then
-// rounded to paise.
-Decimal charge_in_paise(const Decimal& charge)
-{
-    return to_paise(charge.rounded(4));
-}
 
 } // namespace
 
@@ -44,11 +39,6 @@ Decimal leading_figure(const QString& text)
     if (!any_digit)
         return {};
     return Decimal::from_stored(number).rounded(4);
-}
-
-Decimal to_paise(const Decimal& value)
-{
-    return value.rounded(2, Rounding::HalfAwayFromZero);
 }
 
 HeadRates head_rates(const Decimal& gst_percent, TaxHeads heads)
@@ -110,8 +100,9 @@ InvoiceTotals invoice_totals(const std::vector<InvoiceLine>& lines, const Decima
         one_rate = one_rate && line.gst_percent == lines.front().gst_percent;
     }
     t.total_gst = t.cgst + t.sgst + t.igst;
-    t.freight = charge_in_paise(freight);
-    t.packing = charge_in_paise(packing_charges);
+    // Their boxes take paise; a figure of more decimals is still rounded only once.
+    t.freight = to_paise(freight);
+    t.packing = to_paise(packing_charges);
     t.net = t.taxable + t.total_gst + t.freight + t.packing;
     if (one_rate) {
         t.igst_rate = lines.front().gst_percent.text();

@@ -16,9 +16,6 @@
 // fourteen whole digits reads 0.
 Decimal leading_figure(const QString& text);
 
-// A figure rounded to paise, halves away from zero.
-Decimal to_paise(const Decimal& value);
-
 // The tax heads of a supply. A supply whose place of supply lies in the
 // supplier's own State is charged CGST and SGST, at half the GST rate each;
 // any other supply is charged IGST at the GST rate.
@@ -83,6 +80,6 @@ struct InvoiceTotals {
 };
 // Freight and packing charges are the figures of their boxes (Field::number:
 // 0 for a blank box or text that is no number, which the buttons refuse),
-// kept to four decimals and then rounded to paise.
+// which take paise (to_paise: rounded once, should a figure hold more).
 InvoiceTotals invoice_totals(const std::vector<InvoiceLine>& lines, const Decimal& freight,
                              const Decimal& packing_charges);

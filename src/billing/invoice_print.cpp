@@ -11,6 +11,7 @@
 #include "shared_store/stage_invoice_lines.h"
 #include "shared_store/stagers.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -74,6 +75,32 @@ void stage_packing_lists(int invoice_no)
 }
 
 } // namespace
+
+std::optional<ChargeRefused> charge_refused(const std::vector<InvoiceLine>& lines, const Decimal& freight,
+                                            const Decimal& packing_charges)
+{
+    const auto largest_paise = [](const char* column) {
+        return Decimal::from_stored(money_shape(column_shape(QString("bill.") + column)).max_text);
+    };
+    const InvoiceTotals t = invoice_totals(lines, freight, packing_charges);
+    // The freight is taken first, the packing charges take what it leaves.
+    const Decimal net_room = largest_paise("net_amt") - (t.taxable + t.total_gst);
+    const struct {
+        PrintedTotal charge;
+        const char* column;
+        Decimal typed;
+        Decimal before;
+    } charges[] = {{PrintedTotal::Freight, "freight", t.freight, Decimal()},
+                   {PrintedTotal::PackingCharges, "pack_charges", t.packing, t.freight}};
+    for (const auto& c : charges) {
+        Decimal largest = std::min(largest_paise(c.column), net_room - c.before);
+        if (largest.is_negative())
+            largest = Decimal();
+        if (c.typed > largest)
+            return ChargeRefused{c.charge, largest};
+    }
+    return std::nullopt;
+}
 
 std::optional<PrintedTotalRefused> print_invoice(int invoice_no, int ship_id, const Decimal& freight,
                                                  const Decimal& packing_charges)

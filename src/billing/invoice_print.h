@@ -1,9 +1,11 @@
 #pragma once
+#include "billing/invoice_amounts.h"
 #include "core/data/decimal.h"
 
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 // "&Print" of the invoice screen: stages invoice `invoice_no` in this
 // connection's `bill` (one row per line, stage_invoice_lines), the ship-to
@@ -26,3 +28,16 @@ struct PrintedTotalRefused {
 };
 std::optional<PrintedTotalRefused> print_invoice(int invoice_no, int ship_id, const Decimal& freight,
                                                  const Decimal& packing_charges);
+
+// The freight or the packing charges a printed invoice of these lines cannot
+// hold: a charge beyond its own column or one that takes the Net Amount beyond
+// its column, with the largest figure its box takes. The freight is taken
+// first (beside the goods and their GST), the packing charges take what it
+// leaves. Nothing when both fit. The screen refuses it at the box, before any print.
+struct ChargeRefused {
+    PrintedTotal charge;  // Freight or PackingCharges
+    Decimal largest;      // in paise, 0 when the lines leave no room
+};
+std::optional<ChargeRefused> charge_refused(const std::vector<InvoiceLine>& lines, const Decimal& freight,
+                                            const Decimal& packing_charges);
+

@@ -481,8 +481,7 @@ void bomm::compute_line_amounts()
     for (const LineBlock* block : {&fabric_lines, &trim_lines}) {
         const Field* qty = block->quantity;
         const Field* rate = block->rate;
-        block->amount->set_text(worked_out_text([&] { return line_amount(qty->number(), rate->number()); },
-                                             block->amount->column()));
+        show_worked_out(*block->amount, [&] { return line_amount(qty->number(), rate->number()); });
     }
 }
 

@@ -6,8 +6,8 @@
 // The arithmetic of a bill of material: line amounts and the cost roll-up of
 // a job card. No screen and no database here.
 
-// Amount of a line as the entry row shows it while the user types: rate times
-// quantity, exactly, with no rounding; 0 for a product of more digits than a
+// Amount of a line while the user types: rate times quantity, exactly (the
+// amount box shows it rounded once to the paisa, show_worked_out); 0 for a product of more digits than a
 // decimal holds (its boxes are refused when stored).
 Decimal line_amount(const Decimal& qty, const Decimal& rate);
 

@@ -103,10 +103,10 @@ void skurate::fill_rate_grid()
     constexpr int KEEP = GridColumn::KEEP_WIDTH;
     fill_styles({{"Sno", 800, {}, CellFormat::Serial}, {"ID", 0, "id"}, {"Style No", 2500, "name"},
                  {"Category", 2500, "categ"}, {"Buyer", 2500, "buyer"}, {"Brand", KEEP, "brand"},
-                 {"Desc", KEEP}, {"Cuting Rate", KEEP, "cut_rate", CellFormat::Number},
-                 {"Stich Rate", KEEP, "st_rate", CellFormat::Number},
-                 {"Press Rate", KEEP, "pr_rate", CellFormat::Number},
-                 {"Pack Rate", KEEP, "pk_rate", CellFormat::Number}, {"job Card", KEEP, "track_code"},
+                 {"Desc", KEEP}, {"Cuting Rate", KEEP, "cut_rate", CellFormat::Rate},
+                 {"Stich Rate", KEEP, "st_rate", CellFormat::Rate},
+                 {"Press Rate", KEEP, "pr_rate", CellFormat::Rate},
+                 {"Pack Rate", KEEP, "pk_rate", CellFormat::Rate}, {"job Card", KEEP, "track_code"},
                  {"", KEEP, "color"}, {""}});
 }
 

@@ -23,7 +23,7 @@ const QList<GridColumn>& register_columns()
         {"Qty", 1000, "tot_pc", CellFormat::Number},
         {"", 0},
         {"", 0},
-        {"Rate", GridColumn::KEEP_WIDTH, "rate", CellFormat::Number},
+        {"Rate", GridColumn::KEEP_WIDTH, "rate", CellFormat::Rate},
         {"Amt", GridColumn::KEEP_WIDTH, "amt", CellFormat::Amount},
         {"Job Card", GridColumn::KEEP_WIDTH, "track_code"},
         {"", GridColumn::KEEP_WIDTH},

@@ -49,11 +49,11 @@ DateBox* date_box(const QString& name)
     return box;
 }
 
-// A line's amount: its price times its pieces, exactly. The amount box and
-// the lines show it, never the stored amt.
+// A line's amount: its price times its pieces, rounded once to the paisa.
+// The amount box and the lines show it, never the stored amt.
 Decimal line_amount(const Decimal& rate, const Decimal& pieces)
 {
-    return rate * pieces;
+    return to_paise(rate * pieces);
 }
 
 // The lines of the order.
@@ -67,7 +67,7 @@ QList<GridColumn> line_columns()
     for (int k = 0; k < SIZE_COUNT; ++k)
         columns.append({captions[k], 800, size_columns()[k], CellFormat::Number});
     columns.append({"Tot Pc", GridColumn::KEEP_WIDTH, "tot_pc", CellFormat::Number});
-    columns.append({"Rate", GridColumn::KEEP_WIDTH, "rate", CellFormat::Number});
+    columns.append({"Rate", GridColumn::KEEP_WIDTH, "rate", CellFormat::Rate});
     columns.append({"Amt", 2500, {}, CellFormat::Amount,
                     [](const Row& r) { return format_amount(line_amount(r.decimal("rate"), r.decimal("tot_pc"))); }});
     columns.append({"Job No", GridColumn::KEEP_WIDTH, "track_code"});
@@ -364,7 +364,7 @@ void poform::style_chosen(int k)
 
 void poform::compute_amount()
 {
-    amount_->set_text(worked_out_text([this] { return line_amount(price_->number(), pieces()); }, "po_det.amt"));
+    show_worked_out(*amount_, [this] { return line_amount(price_->number(), pieces()); });
 }
 
 // The pieces of the sizes typed, exactly: what the total box shows.

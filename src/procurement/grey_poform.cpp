@@ -642,9 +642,9 @@ void grey_poform::recalc_order_line()
     suggested_figure->setText(format_quantity(suggested_order_quantity(bom_qty_->number(), extra_->number())));
     // Worked out exactly and shown as the line stores it: the amount of the
     // quantity and rate as stored.
-    amount_->set_text(worked_out_text(
-        [this] { return as_stored(order_qty_->number(), order_qty_->column()) * as_stored(rate_->number(), rate_->column()); },
-        amount_->column()));
+    show_worked_out(*amount_, [this] {
+        return as_stored(order_qty_->number(), order_qty_->column()) * as_stored(rate_->number(), rate_->column());
+    });
 }
 
 void grey_poform::recalc_order_net_qty()
@@ -742,7 +742,7 @@ void grey_poform::fill_order_lines()
                {"BOM Qty", keep, "qty", CellFormat::Number},
                {"Ext Perc", keep, "ext_perc", CellFormat::Number},
                {"Total Qty", keep, "tot_qty", CellFormat::Number},
-               {"Rate", 1500, "rate", CellFormat::Number},
+               {"Rate", 1500, "rate", CellFormat::Rate},
                {"Amt", 1500, "amt", CellFormat::Amount},
                {"Del Date", keep, "date"},
                {"Remark", keep, "remark"},

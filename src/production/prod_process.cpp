@@ -280,8 +280,7 @@ QWidget* prod_process::build_entry_panel()
     amount_ = &declare_number(amount_box, NumberKind::Money, "Amount", {add_button});
     bill_no_ = &declare_text(bill_box, {}, "Bill No and Date", {update_bill_button});
     connect(rate_box, &QLineEdit::textChanged, this, [this] {
-        amount_->widget<QLineEdit>()->setText(
-            worked_out_text([this] { return typed_total() * rate_->number(); }, amount_->column()));
+        show_worked_out(*amount_, [this] { return typed_total() * rate_->number(); });
     });
 
     FormBuilder form(entry_panel);

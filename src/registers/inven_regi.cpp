@@ -47,7 +47,7 @@ const RegisterColumn REGISTER_COLUMNS[COLUMNS] = {
     {{"Bomm Qty", "Qty", "", ""}, {1100, 1000, 0, 0}, {"qty", "qty", "", ""}, CellFormat::Number},
     {{"Ext Qty", "", "", ""}, {1000, 0, 0, 0}, {"ext_perc", "", "", ""}, CellFormat::Number},
     {{"Tot Qty", "", "", ""}, {DEFAULT_WIDTH, 0, 0, 0}, {"tot_qty", "", "", ""}, CellFormat::Number},
-    {{"Rate", "Rate", "", ""}, {DEFAULT_WIDTH, DEFAULT_WIDTH, 0, 0}, {"rate", "rate", "", ""}, CellFormat::Number},
+    {{"Rate", "Rate", "", ""}, {DEFAULT_WIDTH, DEFAULT_WIDTH, 0, 0}, {"rate", "rate", "", ""}, CellFormat::Rate},
     {{"Amt", "Amt", "", ""}, {DEFAULT_WIDTH, DEFAULT_WIDTH, 0, 0}, {"amt", "amt", "", ""}, CellFormat::Amount},
     {{"Job Card", "Job Card", "Job Card", "Job Card"},
      {DEFAULT_WIDTH, DEFAULT_WIDTH, DEFAULT_WIDTH, DEFAULT_WIDTH},

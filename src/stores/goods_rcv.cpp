@@ -46,7 +46,7 @@ const QList<GridColumn> LINE_COLUMNS = {
     {"l_short", GridColumn::KEEP_WIDTH, "lshort", CellFormat::Number},
     {"Shrinkage", GridColumn::KEEP_WIDTH, "shrinkage", CellFormat::Number},
     {"Net Qty", GridColumn::KEEP_WIDTH, "qty", CellFormat::Number},
-    {"Rate", GridColumn::KEEP_WIDTH, "rate", CellFormat::Number},
+    {"Rate", GridColumn::KEEP_WIDTH, "rate", CellFormat::Rate},
     {"Amt", GridColumn::KEEP_WIDTH, "amt", CellFormat::Amount},
     {"Del Date", 0, "date"},
     {"Remark", 4500, "remark"},
@@ -419,7 +419,7 @@ void goods_rcv::update_remark()
     line_stamp_ = done.stored;
     lines_grid_->set_text(row, line_column("remark"), new_remark_->text());
     lines_grid_->set_text(row, line_column("color"), bill_->text());
-    lines_grid_->set_figure(row, line_column("rate"), new_rate_->number(), CellFormat::Number);
+    lines_grid_->set_figure(row, line_column("rate"), new_rate_->number(), CellFormat::Rate);
     lines_grid_->set_figure(row, line_column("amt"), done.amount, CellFormat::Amount);
     tell_if_affected(done.rows, "Updated", "Confirm Updation");
     lines_grid_->setFocus(Qt::OtherFocusReason);

@@ -45,10 +45,11 @@ LineCorrection correct_receipt_line(const QString& lines, int id, const QString&
     transaction.names(line);
     refuse_if_changed(loaded, line);
     // The rate bound as text goes through a DECIMAL, so the server works the
-    // amount out exactly (a text in arithmetic would be a double).
+    // amount out exactly (a text in arithmetic would be a double), rounded once
+    // to the paisa.
     LineCorrection done;
     done.rows = db_exec("UPDATE " + table + " SET remark = ?, rate = ?, color = ?, "
-                        "amt = qty * CAST(? AS DECIMAL(38,10)) WHERE id = ?",
+                        "amt = ROUND(qty * CAST(? AS DECIMAL(38,10)), 2) WHERE id = ?",
                         {remark, rate, bill, rate, id});
     done.amount = Decimal::from_stored(db_value("SELECT amt FROM " + table + " WHERE id = ?", {id}).toString());
     done.stored = RowStamp::of(lines, "id", id);

@@ -50,7 +50,7 @@ QList<GridColumn> line_columns()
         {"Item", 4500, "item"},
         {"Unit", GridColumn::KEEP_WIDTH, "unit"},
         {"Qty", GridColumn::KEEP_WIDTH, "qty", CellFormat::Number},
-        {"Rate", GridColumn::KEEP_WIDTH, "rate", CellFormat::Number},
+        {"Rate", GridColumn::KEEP_WIDTH, "rate", CellFormat::Rate},
         {"Amt", GridColumn::KEEP_WIDTH, "amt", CellFormat::Amount},
         {"Del Date", 0, "date"},
         {"Remark", 4500, "remark"},
@@ -385,12 +385,9 @@ void material_issue::refresh_item_balance()
 void material_issue::recalc_amount_and_balance()
 {
     // Shown as the line stores it: the amount of the quantity and rate as stored.
-    amount_->set_text(worked_out_text(
-        [this] {
-            return as_stored(quantity_->number(), quantity_->column()) *
-                   as_stored(rate_->number(), rate_->column());
-        },
-        amount_->column()));
+    show_worked_out(*amount_, [this] {
+        return as_stored(quantity_->number(), quantity_->column()) * as_stored(rate_->number(), rate_->column());
+    });
     if (item_->list()->chosen_index() >= 0)
         balance_label_->setText(format_quantity(item_balance_ - quantity_->number()));
 }

@@ -68,7 +68,7 @@ QList<GridColumn> StockEntry::stock_grid_columns(const QList<int>& widths)
     }
     columns[0].format = CellFormat::Serial;
     columns[5].format = CellFormat::Number;  // quantity
-    columns[6].format = CellFormat::Number;  // rate
+    columns[6].format = CellFormat::Rate;    // rate
     columns[7].format = CellFormat::Amount;  // money, two decimals
     return columns;
 }
@@ -334,9 +334,9 @@ QString StockEntry::line_unit() const
 void StockEntry::recalc_amount()
 {
     // Shown as the line stores it: the amount of the quantity and rate as stored.
-    amount_->set_text(worked_out_text(
-        [this] { return as_stored(quantity_->number(), quantity_->column()) * as_stored(rate_->number(), rate_->column()); },
-        amount_->column()));
+    show_worked_out(*amount_, [this] {
+        return as_stored(quantity_->number(), quantity_->column()) * as_stored(rate_->number(), rate_->column());
+    });
 }
 
 // Save stores the header only: only the header's lists are checked. The

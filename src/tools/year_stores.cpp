@@ -383,7 +383,7 @@ void fill_opening_and_issues(Year& y, const Say& say)
                 if (challan)
                     d.add({number, s.job_card, s.job_card, it.name, it.id, it.unit,
                            bom_quantity(b.consumption, Decimal(total(s.pieces))), 0, qty, qty.rounded(2), it.rate,
-                           (qty * it.rate).rounded(4), day_text(lines[i].day + 2)});
+                           (qty * it.rate).rounded(2), day_text(lines[i].day + 2)});
                 else
                     // The cutting issue keeps no delivery date; embroidery does.
                     d.add({number, s.job_card, s.job_card, it.name, it.id, it.unit, qty, it.rate,

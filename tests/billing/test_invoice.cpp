@@ -162,7 +162,7 @@ TEST_F(InvoiceScreen, SaveWritesTheHeaderAndStartsTheNextInvoice)
     for (const char* party : {"Combo1", "shp_cmb"})
         EXPECT_EQ(list(s, party)->chosen_index(), -1) << party;
     for (QLineEdit* total : {box(s, "gamt"), box(s, "tgst"), box(s, "net"), box(s, "trans"), box(s, "pkg")})
-        EXPECT_TRUE(total->text().isEmpty() || total->text() == ".00") << total->objectName().toStdString();
+        EXPECT_TRUE(total->text().isEmpty() || total->text() == "0.00") << total->objectName().toStdString();
     EXPECT_EQ(count_rows("inv_master"), 2) << "nothing stored for the next invoice";
 
     // Saved unchanged, the same.

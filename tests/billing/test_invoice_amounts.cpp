@@ -42,9 +42,9 @@ TEST(InvoiceAmounts, ReadsFiguresExactlyAsTyped)
 
 TEST(InvoiceAmounts, ShowsPaiseAndPlainFigures)
 {
-    EXPECT_EQ(format_amount(d("0.50")), ".50");
-    EXPECT_EQ(format_amount(d("0")), ".00");
-    EXPECT_EQ(format_amount(d("-0.50")), "-.50");
+    EXPECT_EQ(format_amount(d("0.50")), "0.50");
+    EXPECT_EQ(format_amount(d("0")), "0.00");
+    EXPECT_EQ(format_amount(d("-0.50")), "-0.50");
     EXPECT_EQ(format_amount(d("13912.50")), "13912.50");
     EXPECT_EQ(format_amount(d("1")), "1.00");
     EXPECT_EQ(d("-0.05").text(2), "-0.05");
@@ -97,8 +97,9 @@ TEST(InvoiceAmounts, TotalsOfTheWorkedInvoice)
     const std::vector<Case> cases = {
         {"0", "0", "13912.50"},      {"100", "0", "14012.50"}, {"0", "50.25", "13962.75"},
         {"-12.50", "0", "13900.00"}, {"1000", "0.5", "14913.00"},
-        // a fifth decimal rounds to four before the paise, as the charges always were
-        {"0.00495", "0", "13912.51"}, {"0.00494", "0", "13912.50"}, {"0", "0.00495", "13912.51"},
+        // a charge of more decimals (its box refuses them) is rounded once to the paisa
+        {"0.00495", "0", "13912.50"}, {"0.005", "0", "13912.51"}, {"0", "0.00499", "13912.50"},
+        {"100.00499", "0", "14012.50"},
     };
     const std::vector<InvoiceLine> lines = {line("38", "250", "5"), line("15", "250", "5")};
     for (const Case& c : cases) {
@@ -126,8 +127,8 @@ TEST(InvoiceAmounts, MixedRatesSumTheLinesTax)
     // Many lines whose tax rounds up: the sum of the rounded amounts.
     std::vector<InvoiceLine> many(7, line("1", "0.10", "5"));  // 0.005 -> 0.01 each
     const InvoiceTotals m = invoice_totals(many, {}, {});
-    EXPECT_EQ(format_amount(m.taxable), ".70");
-    EXPECT_EQ(format_amount(m.igst), ".07");
+    EXPECT_EQ(format_amount(m.taxable), "0.70");
+    EXPECT_EQ(format_amount(m.igst), "0.07");
     EXPECT_EQ(m.igst_rate, "5");
 }
 
@@ -138,7 +139,7 @@ TEST(InvoiceAmounts, NoLinesGiveZeroTotals)
     EXPECT_TRUE(t.igst.is_zero());
     EXPECT_TRUE(t.net.is_zero());
     EXPECT_EQ(t.igst_rate, "");
-    EXPECT_EQ(format_amount(t.net), ".00");
+    EXPECT_EQ(format_amount(t.net), "0.00");
 }
 
 TEST(InvoiceAmounts, ASupplyWithinTheStateIsChargedCgstAndSgstAtHalfTheRateEach)
@@ -182,7 +183,7 @@ TEST(InvoiceAmounts, ASupplyWithinTheStateIsChargedCgstAndSgstAtHalfTheRateEach)
                                            d("100"), {});
     EXPECT_EQ((QStringList{format_amount(t.taxable), format_amount(t.cgst), format_amount(t.sgst), format_amount(t.igst),
                            format_amount(t.total_gst), format_amount(t.net)}),
-              (QStringList{"13250.00", "331.25", "331.25", ".00", "662.50", "14012.50"}));
+              (QStringList{"13250.00", "331.25", "331.25", "0.00", "662.50", "14012.50"}));
     EXPECT_TRUE(t.within_state);
     EXPECT_FALSE(t.inter_state);
     EXPECT_EQ(t.half_rate, "2.5");

@@ -128,7 +128,7 @@ TEST_F(Lines, MixedRatesAndAnInvoiceWithoutLines)
 
     load_number(s, "4");
     EXPECT_EQ(s->lines_grid->rowCount(), 1) << "only the captions";
-    EXPECT_EQ(totals_block(s), (QStringList{".00", "", "", "", "", "", ".00", ".00", ".00"}));
+    EXPECT_EQ(totals_block(s), (QStringList{"0.00", "", "", "", "", "", "0.00", "0.00", "0.00"}));
 }
 
 TEST_F(Lines, DeleteAsksAndRemovesTheLine)
@@ -159,7 +159,7 @@ TEST_F(Lines, DeleteAsksAndRemovesTheLine)
     dialogs.answer_yes("Delete Confirmation", "Confirm Want to Delete this Entry");
     press_key(s->lines_grid, Qt::Key_Delete);
     EXPECT_EQ(s->lines_grid->rowCount(), 1);
-    EXPECT_EQ(box(s, "net")->text(), ".00") << "no line, no totals";
+    EXPECT_EQ(box(s, "net")->text(), "0.00") << "no line, no totals";
 }
 
 TEST_F(Lines, EntryFrameListsTheOrderWorksOutWeightsAndAddsAPricedLine)

@@ -206,45 +206,62 @@ TEST_F(InvoicePrint, PrintsEveryLineOnceWithTotalsWordsAndThePackingLists)
 // Freight and packing charges have no column of their own: typed to the
 // paisa with 16 and 17 significant digits, they print exactly, in the Net
 // Amount and its words too (a double keeps 87654321098765.43 as .44). A charge
-// or a total the printed invoice cannot hold is refused naming its box, and
-// nothing is printed.
-TEST_F(InvoicePrint, ChargesOfSixteenDigitsPrintExactlyOrAreRefusedNamingTheirBox)
+// the printed invoice cannot hold (more than paise, beyond its column, or a
+// Net Amount beyond its column) is refused by its box as it is left, naming
+// the box and the largest figure it takes, and again at Print, before any page.
+// The invoice's goods come to 14437.50, so a Net Amount of 99999999999999.99
+// leaves 99999999985562.49 for the freight, and what the freight leaves for
+// the packing charges.
+TEST_F(InvoicePrint, ChargesOfSixteenDigitsPrintExactlyOrAreRefusedAtTheirBox)
 {
     invoice* s = imported_invoice();
     ASSERT_NE(s, nullptr);
     struct Case {
         QString freight, packing;
-        QString refused_title;  // "" when printed
+        QString refused_box;  // "" when printed; else the name of the box refused
         QString refused_text;
-        QString refused_box;  // the name of the box refused
         QStringList printed;
     };
     const std::vector<Case> cases = {
-        {"87654321098765.43", "1234567890123.4567", "", "", "",
+        {"87654321098765.43", "1234567890123.46", "", "",
          {"Freight 87654321098765.43", "Packing Charges 1234567890123.46", "Net Amount 88888889003326.39",
           "Rs. Eighty Eight Lac Eighty Eight Thousand Eight Hundred Eighty Eight Crores Ninety Lac Three Thousand "
           "Three Hundred Twenty Six And Paise Thirty Nine Only"}},
         // typed with Indian digit grouping, the Net Amount at the most it holds to the paisa
-        {"9,99,99,99,99,85,562.49", "", "", "", "",
+        {"9,99,99,99,99,85,562.49", "", "", "",
          {"Freight 99999999985562.49", "Net Amount 99999999999999.99",
           "Rs. Ninety Nine Lac Ninety Nine Thousand Nine Hundred Ninety Nine Crores Ninety Nine Lac Ninety Nine "
           "Thousand Nine Hundred Ninety Nine And Paise Ninety Nine Only"}},
-        {"123456789012345.67", "", "Invalid Freight", "Freight cannot be more than 99999999999999.9999",
-         "trans", {}},
-        {"", "100000000000000", "Invalid Packing Charges",
-         "Packing Charges cannot be more than 99999999999999.9999", "pkg", {}},
-        {"99999999999999.99", "1", "Invalid Net Amount", "Net Amount cannot be more than 99999999999999.9999",
-         "net", {}},
+        {"100.00499", "", "trans", "Freight takes at most 2 decimals", {}},
+        {"", "0.005", "pkg", "Packing Charges takes at most 2 decimals", {}},
+        {"99999999985562.50", "", "trans", "Freight cannot be more than 99999999985562.49", {}},
+        {"123456789012345.67", "", "trans", "Freight cannot be more than 99999999985562.49", {}},
+        {"", "100000000000000", "pkg", "Packing Charges cannot be more than 99999999985562.49", {}},
+        {"99999999999999.99", "1", "trans", "Freight cannot be more than 99999999985562.49", {}},
+        {"99999999985562.49", "0.01", "pkg", "Packing Charges cannot be more than 0.00", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.freight + " / " + c.packing).toStdString());
         QFile::remove(output("inv.html"));
-        for (const auto& [charge, text] : {std::pair{box(s, "trans"), c.freight}, std::pair{box(s, "pkg"), c.packing}}) {
-            focus_on(charge);
-            retype(charge, text);
+        for (const char* name : {"trans", "pkg"})
+            box(s, name)->clear();
+        const QString title = c.refused_text.section(' ', 0, c.refused_box == "pkg" ? 1 : 0);
+        // Each charge typed and left for the next box: the one refused says so as it is left.
+        const std::pair<QString, QString> typed[] = {{"trans", c.freight}, {"pkg", c.packing}};
+        for (const auto& [name, text] : typed) {
+            focus_on(box(s, name));
+            retype(box(s, name), text);
+            if (name == c.refused_box)
+                dialogs.expect_message("Invalid " + title, c.refused_text, Icon::Information);
+            focus_on(s->print_button);
+            dialogs.verify();
+            if (name == c.refused_box) {
+                EXPECT_EQ(QApplication::focusWidget(), box(s, name)) << "the focus back on the box refused";
+                break;
+            }
         }
-        if (!c.refused_title.isEmpty())
-            dialogs.expect_message(c.refused_title, c.refused_text, Icon::Information);
+        if (!c.refused_box.isEmpty())
+            dialogs.expect_message("Invalid " + title, c.refused_text, Icon::Information);
         click(s->print_button);
         dialogs.verify();
         if (!c.refused_box.isEmpty()) {

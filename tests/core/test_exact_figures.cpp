@@ -892,9 +892,11 @@ QString figure_lines(const QString& page, const QString& expected)
     return lines.isEmpty() ? "(no line shows the figure)\n" + page.left(2000) : lines.join("\n");
 }
 
-// The eighteen digits typed as a rate at quantity 1, and its amount to the paisa.
+// The eighteen digits typed as a rate at quantity 1, and its amount to the
+// paisa, as an amount column stores it (rounded once).
 const char* const RATE = "12345678901234.5678";
 const char* const AMOUNT = "12345678901234.57";
+const char* const STORED_AMOUNT = "12345678901234.5700";
 
 // The road of a rate of a document's line at quantity 1: its line stored
 // (`lines`), the screen's lines grid ("<screen> grid"), its page ("<screen>
@@ -904,7 +906,7 @@ std::vector<std::pair<QString, QString>> rate_road(const QString& lines, const Q
                                                    const QString& totals, bool listed)
 {
     std::vector<std::pair<QString, QString>> road = {{"stored " + lines + ".rate", RATE},
-                                                     {"stored " + lines + ".amt", RATE},
+                                                     {"stored " + lines + ".amt", STORED_AMOUNT},
                                                      {screen + " grid Rate", RATE},
                                                      {screen + " grid Amt", AMOUNT},
                                                      {screen + " print", line},
@@ -918,13 +920,13 @@ std::vector<std::pair<QString, QString>> rate_road(const QString& lines, const Q
 }
 
 // The road of a bill of material's line at quantity 1: the eighteen digits
-// typed as its rate, or typed over the amount of rate 1.
+// typed as its rate, or its amount to the paisa typed over the amount of rate 1.
 std::vector<std::pair<QString, QString>> bom_road(const QString& rate, const QString& amt, const QString& item,
                                                   bool amount_typed)
 {
     const QString stored_rate = amount_typed ? "1.0000" : RATE, shown_rate = amount_typed ? "1.00" : RATE;
     return {{"stored bomm." + rate, stored_rate},
-            {"stored bomm." + amt, RATE},
+            {"stored bomm." + amt, STORED_AMOUNT},
             {"bom grid Rate", shown_rate},
             {"bom grid Amt", AMOUNT},
             {"bom grid totals Amt", AMOUNT},
@@ -941,7 +943,7 @@ const std::vector<Case>& cases()
          "txt_avg",
          "12345678901234.5678",
          {{"stored po_det.rate", "12345678901234.5678"},
-          {"stored po_det.amt", "12345678901234.5678"},
+          {"stored po_det.amt", "12345678901234.5700"},
           {"order grid Rate", "12345678901234.5678"},
           {"order grid Amt", "12345678901234.57"},
           {"order grid totals Amt", "12345678901234.57"},
@@ -952,7 +954,7 @@ const std::vector<Case>& cases()
          "rate",
          "12345678901234.5678",
          {{"stored grey_po_det.rate", "12345678901234.5678"},
-          {"stored grey_po_det.amt", "12345678901234.5678"},
+          {"stored grey_po_det.amt", "12345678901234.5700"},
           {"order grid Rate", "12345678901234.5678"},
           {"order grid Amt", "12345678901234.57"},
           {"order print", "Cotton Twill MTR 0 0 1 12345678901234.5678 12345678901234.57 20/01/2027 exact"},
@@ -966,7 +968,7 @@ const std::vector<Case>& cases()
          "tot_qty",
          "12345678901234.5678",
          {{"stored grey_po_det.tot_qty", "12345678901234.5678"},
-          {"stored grey_po_det.amt", "12345678901234.5678"},
+          {"stored grey_po_det.amt", "12345678901234.5700"},
           {"order grid Total Qty", "12345678901234.5678"},
           {"order grid Amt", "12345678901234.57"},
           {"order print", "Cotton Twill MTR 0 0 12345678901234.5678 1.00 12345678901234.57 20/01/2027 exact"},
@@ -980,7 +982,7 @@ const std::vector<Case>& cases()
          "rate",
          "12345678901234.5678",
          {{"stored trim_po_det.rate", "12345678901234.5678"},
-          {"stored trim_po_det.amt", "12345678901234.5678"},
+          {"stored trim_po_det.amt", "12345678901234.5700"},
           {"order grid Rate", "12345678901234.5678"},
           {"order grid Amt", "12345678901234.57"},
           {"order print", "Button 4 Hole PCS 0 0 1 12345678901234.5678 12345678901234.57 20/01/2027 exact"},
@@ -994,7 +996,7 @@ const std::vector<Case>& cases()
          "tot_qty",
          "12345678901234.5678",
          {{"stored trim_po_det.tot_qty", "12345678901234.5678"},
-          {"stored trim_po_det.amt", "12345678901234.5678"},
+          {"stored trim_po_det.amt", "12345678901234.5700"},
           {"order grid Total Qty", "12345678901234.5678"},
           {"order grid Amt", "12345678901234.57"},
           {"order print", "Button 4 Hole PCS 0 0 12345678901234.5678 1.00 12345678901234.57 20/01/2027 exact"},
@@ -1008,7 +1010,7 @@ const std::vector<Case>& cases()
          "qty",
          "12345678901234.5678",
          {{"stored trim_rec_det.qty", "12345678901234.5678"},
-          {"stored trim_rec_det.amt", "12345678901234.5678"},
+          {"stored trim_rec_det.amt", "12345678901234.5700"},
           {"receipt grid Net Qty", "12345678901234.5678"},
           {"receipt grid Amt", "12345678901234.57"},
           {"receipt print", "JC1 Polo tee Button 4 Hole PCS 12345678901234.5678 1.00 12345678901234.57"},
@@ -1065,9 +1067,9 @@ const std::vector<Case>& cases()
          {{"stored inv_det.rate", "0.0001"},
           {"stored inv_det.amt", "0.0000"},
           {"invoice grid Rate", "0.0001"},
-          {"invoice grid Taxable Amt", ".00"},
-          {"invoice Total Taxable Amt", ".00"},
-          {"invoice Net Amount", ".00"},
+          {"invoice grid Taxable Amt", "0.00"},
+          {"invoice Total Taxable Amt", "0.00"},
+          {"invoice Net Amount", "0.00"},
           {"invoice print", "Red M 1 PCS 0.0001 0.00 5.00 0.00 0.00"},
           {"invoice print", "Net Amount 0.00"},
           {"order register Rate", "0.0001"}}},
@@ -1078,9 +1080,9 @@ const std::vector<Case>& cases()
          "trans",
          "87654321098765.43",
          {{"invoice Freight", "87654321098765.43"},
-          {"invoice Packing Charges", "1234567890123.4567"},
+          {"invoice Packing Charges", "1234567890123.46"},
           {"invoice Total Taxable Amt", "1.00"},
-          {"invoice IGST", ".05"},
+          {"invoice IGST", "0.05"},
           {"invoice Net Amount", "88888888988889.94"},
           {"invoice print", "Freight 87654321098765.43"},
           {"invoice print", "Packing Charges 1234567890123.46"},
@@ -1088,7 +1090,7 @@ const std::vector<Case>& cases()
           {"invoice words print", "Rs. Eighty Eight Lac Eighty Eight Thousand Eight Hundred Eighty Eight Crores Eighty "
                                   "Nine Lac Eighty Eight Thousand Eight Hundred Eighty Nine And Paise Ninety Four Only"},
           {"invoice words print", "Rs. And Paise Five Only"}},
-         {{"pkg", "1234567890123.4567"}}},
+         {{"pkg", "1234567890123.46"}}},
         // The Freight at its very limit to the paisa, on an invoice of a
         // price of 0.0001 (nothing taxable): a double prints it as
         // 99999999999999.98.
@@ -1097,18 +1099,17 @@ const std::vector<Case>& cases()
          "trans",
          "99999999999999.99",
          {{"invoice Freight", "99999999999999.99"},
-          {"invoice Total Taxable Amt", ".00"},
+          {"invoice Total Taxable Amt", "0.00"},
           {"invoice Net Amount", "99999999999999.99"},
           {"invoice print", "Freight 99999999999999.99"},
           {"invoice print", "Net Amount 99999999999999.99"}},
          {{"txt_avg", "0.0001"}}},
-        // Packing Charges of 18 significant digits and 4 decimals alone: the
-        // page and the Net Amount round them to the paisa, halves away from zero.
-        {"tax invoice, Packing Charges of eighteen digits",
+        // Packing Charges of 16 significant digits, to the paisa (the box takes no more).
+        {"tax invoice, Packing Charges of sixteen digits",
          &ExactFigures::tax_invoice,
          "pkg",
-         "12345678901234.5678",
-         {{"invoice Packing Charges", "12345678901234.5678"},
+         "12345678901234.57",
+         {{"invoice Packing Charges", "12345678901234.57"},
           {"invoice Net Amount", "12345678901234.57"},
           {"invoice print", "Packing Charges 12345678901234.57"},
           {"invoice print", "Net Amount 12345678901234.57"}},
@@ -1118,7 +1119,7 @@ const std::vector<Case>& cases()
          "rate",
          "12345678901234.5678",
          {{"stored grey_open_det.rate", "12345678901234.5678"},
-          {"stored grey_open_det.amt", "12345678901234.5678"},
+          {"stored grey_open_det.amt", "12345678901234.5700"},
           {"register grid Rate", "12345678901234.5678"},
           {"register grid Amt", "12345678901234.57"},
           {"exported Rate", "12345678901234.5678"},
@@ -1128,7 +1129,7 @@ const std::vector<Case>& cases()
          "rate",
          "12345678901234.5678",
          {{"stored trim_open_det.rate", "12345678901234.5678"},
-          {"stored trim_open_det.amt", "12345678901234.5678"},
+          {"stored trim_open_det.amt", "12345678901234.5700"},
           {"register grid Rate", "12345678901234.5678"},
           {"register grid Amt", "12345678901234.57"},
           {"exported Rate", "12345678901234.5678"},
@@ -1138,7 +1139,7 @@ const std::vector<Case>& cases()
          "rate",
          "12345678901234.5678",
          {{"stored cut_iss_det.rate", "12345678901234.5678"},
-          {"stored cut_iss_det.amt", "12345678901234.5678"},
+          {"stored cut_iss_det.amt", "12345678901234.5700"},
           {"issue grid Rate", "12345678901234.5678"},
           {"issue grid Amt", "12345678901234.57"},
           {"challan print", "JC1 Polo tee Cotton Twill MTR 1 12345678901234.5678 12345678901234.57"},
@@ -1147,12 +1148,70 @@ const std::vector<Case>& cases()
           {"register grid Amt", "12345678901234.57"},
           {"exported Rate", "12345678901234.5678"},
           {"exported Amt", "12345678901234.57"}}},
+        // One rounding: an amount is the exact product rounded once to the
+        // paisa, never first to the four decimals of its column (150.75 x
+        // 7.3333 = 1105.494975 is 1105.49, not 1105.4950 and then 1105.50).
+        {"cutting issue, an amount a hundredth of a paisa below a half",
+         &ExactFigures::cutting_issue,
+         "rate",
+         "150.75",
+         {{"stored cut_iss_det.qty", "7.3333"},
+          {"stored cut_iss_det.amt", "1105.4900"},
+          {"issue grid Rate", "150.75"},
+          {"issue grid Amt", "1105.49"},
+          {"challan print", "JC1 Polo tee Cotton Twill MTR 7.3333 150.75 1105.49"},
+          {"challan print", "Total MTR 7.3333 1105.49"},
+          {"register grid Rate", "150.75"},
+          {"register grid Amt", "1105.49"},
+          {"exported Rate", "150.75"},
+          {"exported Amt", "1105.49"}},
+         {{"qty", "7.3333"}}},
+        {"cutting issue, an amount of exactly half a paisa",
+         &ExactFigures::cutting_issue,
+         "rate",
+         "0.002",
+         {{"stored cut_iss_det.amt", "0.0100"},
+          {"issue grid Rate", "0.002"},
+          {"issue grid Amt", "0.01"},
+          {"challan print", "JC1 Polo tee Cotton Twill MTR 2.5 0.002 0.01"},
+          {"challan print", "Total MTR 2.5 0.01"},
+          {"register grid Amt", "0.01"},
+          {"exported Amt", "0.01"}},
+         {{"qty", "2.5"}}},
+        {"cutting issue, an amount a thousandth of a paisa below half a paisa",
+         &ExactFigures::cutting_issue,
+         "rate",
+         "0.0499",
+         {{"stored cut_iss_det.amt", "0.0000"},
+          {"issue grid Amt", "0.00"},
+          {"challan print", "JC1 Polo tee Cotton Twill MTR 0.1 0.0499 0.00"},
+          {"challan print", "Total MTR 0.1 0.00"},
+          {"register grid Amt", "0.00"},
+          {"exported Amt", "0.00"}},
+         {{"qty", "0.1"}}},
+        // A return (an opening correction taken off) rounds its half away from zero.
+        {"fabric opening stock, a return a hundredth of a paisa below a half",
+         &ExactFigures::fabric_opening_stock,
+         "qty",
+         "-7.3333",
+         {{"stored grey_open_det.amt", "-1105.4900"},
+          {"register grid Amt", "-1105.49"},
+          {"exported Amt", "-1105.49"}},
+         {{"rate", "150.75"}}},
+        {"fabric opening stock, a return of exactly half a paisa",
+         &ExactFigures::fabric_opening_stock,
+         "qty",
+         "-2.5",
+         {{"stored grey_open_det.amt", "-0.0100"},
+          {"register grid Amt", "-0.01"},
+          {"exported Amt", "-0.01"}},
+         {{"rate", "0.002"}}},
         {"embroidery issue, Rate",
          &ExactFigures::embroidery_issue,
          "rate",
          "12345678901234.5678",
          {{"stored emb_iss_det.rate", "12345678901234.5678"},
-          {"stored emb_iss_det.amt", "12345678901234.5678"},
+          {"stored emb_iss_det.amt", "12345678901234.5700"},
           {"issue grid Rate", "12345678901234.5678"},
           {"issue grid Amt", "12345678901234.57"},
           {"challan print", "JC1 Polo tee Button 4 Hole PCS 1 12345678901234.5678 12345678901234.57"},
@@ -1166,7 +1225,7 @@ const std::vector<Case>& cases()
          "rate",
          "12345678901234.5678",
          {{"stored grey_iss_det.rate", "12345678901234.5678"},
-          {"stored grey_iss_det.amt", "12345678901234.5678"},
+          {"stored grey_iss_det.amt", "12345678901234.5700"},
           {"issue grid Rate", "12345678901234.5678"},
           {"issue grid Amt", "12345678901234.57"},
           {"challan print", "JC1 Polo tee Cotton Twill MTR 1 12345678901234.5678 12345678901234.57"},
@@ -1277,7 +1336,7 @@ const std::vector<Case>& cases()
         {"bill of material, fabric Amt",
          &ExactFigures::bill_of_material,
          "famt",
-         RATE,
+         AMOUNT,
          bom_road("frate", "famt", "Cotton Twill MTR", true)},
         {"bill of material, trims Rate",
          &ExactFigures::bill_of_material,
@@ -1287,7 +1346,7 @@ const std::vector<Case>& cases()
         {"bill of material, trims Amt",
          &ExactFigures::bill_of_material,
          "tamt",
-         RATE,
+         AMOUNT,
          bom_road("trate", "tamt", "Button 4 Hole PCS", true)},
     };
     return table;
@@ -1476,7 +1535,7 @@ const std::vector<MoneyBox>& money_boxes()
         {"mnuebrec", "txt_avg", NEVER_SHOWN},
         {"mnuebrec", "txt_amt", NEVER_SHOWN},
         {"mnuinv", "trans", "tax invoice, Freight to the last paisa"},
-        {"mnuinv", "pkg", "tax invoice, Packing Charges of eighteen digits"},
+        {"mnuinv", "pkg", "tax invoice, Packing Charges of sixteen digits"},
     };
     return table;
 }

@@ -110,7 +110,7 @@ TEST_F(ListKitTest, GridFillTableOfColumnLists)
         EXPECT_EQ(g.width_twips(4), 1500);
         if (c.records) {
             EXPECT_EQ(grid_row(g, 1), (QStringList{"1", "7", "Cotton", "1.25", "12.50"}));
-            EXPECT_EQ(grid_row(g, 2), (QStringList{"2", "9", "Linen", "2", ".50"}));
+            EXPECT_EQ(grid_row(g, 2), (QStringList{"2", "9", "Linen", "2", "0.50"}));
             EXPECT_EQ(grid_row(g, 3), (QStringList{"3", "11", "Silk", "0.25", "1234.57"}));
             EXPECT_EQ(g.id_at(3), 11);
         }
@@ -178,7 +178,7 @@ TEST_F(ListKitTest, GridFillTotalsEachUnitOnItsOwn)
     add_unit_sums(balance, {{"pcs", 1600}, {"MTR", Decimal::from_stored("4.5")}}, -1);
     EXPECT_EQ(unit_sums_text(balance, CellFormat::Amount), "137.13 KG, .00 PCS, -4.50 MTR");
     EXPECT_EQ(unit_sums_text(sums_per_unit(Rows{rows[1]}, "qty", "unit"), CellFormat::Amount), "600.00");
-    EXPECT_EQ(unit_sums_text({}, CellFormat::Amount), ".00");
+    EXPECT_EQ(unit_sums_text({}, CellFormat::Amount), "0.00");
 }
 
 TEST_F(ListKitTest, GridFillComputedColumnAndKeptWidth)

@@ -517,7 +517,7 @@ QStringList left_over(const QStringList& now, const QStringList& expected, const
     for (const QString& entry : now) {
         const QString name = entry.section(" = ", 0, 0);
         const QString value = entry.section(" = ", 1).remove('|').trimmed();
-        if (expected.contains(entry) || name == "tno" || value.isEmpty() || value == "0" || value == ".00" ||
+        if (expected.contains(entry) || name == "tno" || value.isEmpty() || value == "0" || value == "0.00" ||
             kept.contains(name))
             continue;
         left << entry;

@@ -790,9 +790,10 @@ protected:
     }
 
     // Presses the button with the box holding `text`; a fault when the press
-    // is not refused naming the box, with the focus on it, or a row changed.
+    // is not refused naming the box (with `refusal` as its text, where given),
+    // with the focus on it, or a row changed.
     void expect_refused(QWidget* screen, QWidget* box, QAbstractButton* button, const QString& text,
-                        const QPointer<Screen>& live, QStringList& faults)
+                        const QPointer<Screen>& live, QStringList& faults, const QString& refusal = {})
     {
         const QString caption = field_of(box)->caption();
         const QString what = named_box(box) + " with \"" + text.left(40) + "\", " + button->objectName();
@@ -811,8 +812,9 @@ protected:
         } else {
             const DialogRecord& d = dialogs.seen()[seen];
             const QString said = d.title + " / " + d.text;
-            if (!said.contains(caption) || said.contains("Blank"))
-                faults << what + ": said \"" + said + "\"";
+            if (!said.contains(caption) || said.contains("Blank") || (!refusal.isEmpty() && d.text != refusal))
+                faults << what + ": said \"" + said + "\"" +
+                              (refusal.isEmpty() ? QString() : ", not \"" + refusal + "\"");
             else if ((focused != box && !box->isAncestorOf(focused)) || selected != shown_text(box))
                 faults << what + ": the focus is on " + (focused ? focused->objectName() : QString("nothing")) +
                               ", \"" + selected + "\" selected, not the box with its text selected";
@@ -953,6 +955,87 @@ TEST_P(NumberSweep, EveryNumberBoxRefusesWhatIsNoNumberAndNamesIt)
             box->setText(before_text);
     }
     RecordProperty("boxes", boxes);
+    RecordProperty("presses", presses);
+    EXPECT_TRUE(faults.isEmpty()) << GetParam().name << ":\n  " << faults.join("\n  ").toStdString();
+}
+
+// Every money box the user types into ("screen: box"), with the largest
+// figure it takes and one paisa beyond it: an amount takes paise, within its
+// column (DECIMAL(18,4): 99999999999999.99); freight and packing charges,
+// stored nowhere, within the printed invoice's columns (no line: the whole
+// Net Amount is theirs).
+struct MoneyLimit {
+    QString largest;
+    QString beyond;
+};
+const std::map<QString, MoneyLimit> MONEY_BOXES = {
+    {"mnuinv: trans", {"99999999999999.99", "100000000000000.00"}},
+    {"mnuinv: pkg", {"99999999999999.99", "100000000000000"}},
+    {"skubom: famt", {"99999999999999.99", "100000000000000"}},
+    {"skubom: tamt", {"99999999999999.99", "100000000000000"}},
+};
+
+// Every money box takes the largest figure of its column to the paisa; one
+// paisa beyond it and a tenth of a paisa are refused by the box at every
+// button that reads it, Print among them, naming the box and what it takes.
+TEST_P(NumberSweep, EveryMoneyBoxTakesItsLargestFigureAndRefusesOneBeyond)
+{
+    Screen* s = open_screen();
+    if (!s)
+        return;
+    QPointer<Screen> live = s;
+    QStringList faults;
+    QSet<QString> found;
+    int presses = 0;
+    for (QLineEdit* box : number_boxes(s)) {
+        if (!live)
+            break;
+        const Field& field = *field_of(box);
+        if (field.number_kind() != NumberKind::Money)
+            continue;
+        reveal(box, s);
+        if (!box->isEnabled() || box->isReadOnly())
+            continue;  // an amount the screen works out: nothing to type
+        const QString name = key(box);
+        const auto limit = MONEY_BOXES.find(name);
+        if (limit == MONEY_BOXES.end()) {
+            faults << name + ": a money box the table does not name";
+            continue;
+        }
+        found << name;
+        const QString caption = field.caption();
+        const QString before_text = box->text();
+        for (QAbstractButton* button : field.buttons()) {
+            reveal(button, s);
+            if (!button->isEnabled())
+                continue;
+            // The largest figure: whatever the press says, nothing of this box.
+            set_text_of(box, limit->second.largest);
+            const size_t seen = dialogs.seen().size();
+            button->click();
+            QCoreApplication::processEvents();
+            if (!live)
+                break;
+            close_popups(s);
+            for (size_t i = seen; i < dialogs.seen().size(); ++i)
+                if (dialogs.seen()[i].text.startsWith(caption + " "))
+                    faults << named_box(box) + " with " + limit->second.largest + ", " + button->objectName() +
+                                  ": said \"" + dialogs.seen()[i].text + "\"";
+            expect_refused(s, box, button, limit->second.beyond, live, faults,
+                           caption + " cannot be more than " + limit->second.largest);
+            if (live)
+                expect_refused(s, box, button, "0.001", live, faults, caption + " takes at most 2 decimals");
+            presses += 3;
+            if (!live)
+                break;
+        }
+        if (live)
+            set_text_of(box, before_text);
+    }
+    for (const auto& [name, limit] : MONEY_BOXES)
+        if (name.startsWith(QString::fromStdString(GetParam().name) + ": ") && !found.contains(name))
+            faults << name + ": named in the table, yet no money box the user types into";
+    RecordProperty("money boxes", int(found.size()));
     RecordProperty("presses", presses);
     EXPECT_TRUE(faults.isEmpty()) << GetParam().name << ":\n  " << faults.join("\n  ").toStdString();
 }
@@ -1239,6 +1322,10 @@ const QString D_MAX = "99999999999999.9999";
 const QString N16 = "12345678901234.56";     // DECIMAL(20,2)
 const QString N_MAX = "999999999999999999.99";
 const QString I_MAX = "2147483647";          // INT
+// An amount is rounded once to the paisa: the largest a DECIMAL(18,4) amount
+// column takes, and the largest rate whose amount of one piece is that.
+const QString A_MAX = "99999999999999.99";
+const QString R_FOR_A_MAX = "99999999999999.9949";
 const QString I_MIN = "-2147483648";
 
 // A saving case made again with long figures typed into some of its number
@@ -1287,14 +1374,15 @@ std::vector<LongCase> long_cases()
          {{"tna.days", I_MIN}, {"tna.duration", I_MAX}, {"tna.seq", I_MAX}}},
         {"skubom", "skubom",
          long_sizes({D16, D17, D18},
-                    {{"qty1", "1"}, {"frate", D16}, {"famt", D16}, {"qty2", "1"}, {"trate", D17}, {"tamt", D17},
+                    {{"qty1", "1"}, {"frate", D16}, {"famt", "123456789012.35"}, {"qty2", "1"}, {"trate", D17},
+                     {"tamt", "1234567890123.46"},
                      {"avg_wt", D_MAX}, {"carton_wt_empty", D18}, {"carton_wt_packed", D17}}),
          std::vector<Stored>{{"bomm.grey_qty", "1", "frate > 0"},
                              {"bomm.frate", D16, "frate > 0"},
-                             {"bomm.famt", D16, "frate > 0"},
+                             {"bomm.famt", "123456789012.35", "frate > 0"},
                              {"bomm.trim_qty", "1", "trate > 0"},
                              {"bomm.trate", D17, "trate > 0"},
-                             {"bomm.tamt", D17, "trate > 0"},
+                             {"bomm.tamt", "1234567890123.46", "trate > 0"},
                              {"bomm_sku.avg_wt", D_MAX},
                              {"bomm_sku.carton_wt_empty", D18},
                              {"bomm_sku.carton_wt_packed", D17}} +
@@ -1303,13 +1391,14 @@ std::vector<LongCase> long_cases()
         // its percentages: the lines' amounts stay within what it can hold.
         {"skubom_limit", "skubom",
          long_sizes({D_MAX}, {{"qty1", D_MAX}, {"frate", "0.0001"}, {"famt", "1"}, {"qty2", "1"}, {"trate", D18},
-                              {"tamt", D18}, {"avg_wt", D16}, {"carton_wt_empty", D17}, {"carton_wt_packed", D_MAX}}),
+                              {"tamt", "12345678901234.57"}, {"avg_wt", D16}, {"carton_wt_empty", D17},
+                              {"carton_wt_packed", D_MAX}}),
          std::vector<Stored>{{"bomm.grey_qty", D_MAX, "frate = 0.0001"},
                              {"bomm.frate", "0.0001", "grey_qty = " + D_MAX},
                              {"bomm.famt", "1", "grey_qty = " + D_MAX},
                              {"bomm.trim_qty", "1", "trate = " + D18},
-                             {"bomm.trate", D18, "trim_qty = 1 AND tamt = " + D18},
-                             {"bomm.tamt", D18, "trate = " + D18},
+                             {"bomm.trate", D18, "trim_qty = 1 AND tamt = 12345678901234.57"},
+                             {"bomm.tamt", "12345678901234.57", "trate = " + D18},
                              {"bomm.prod_cost", "12345678901235.57", "trate = " + D18},
                              {"bomm_sku.avg_wt", D16},
                              {"bomm_sku.carton_wt_empty", D17},
@@ -1317,9 +1406,9 @@ std::vector<LongCase> long_cases()
              stored_eight("bomm_det", {D_MAX}, "track_code = 'JC-2231/A' AND bomm_seq = 0")},
         {"mnuponew", "mnuponew", long_sizes({D16, D17, D18}, {{"txt_avg", "1"}}),
          stored_eight("po_det", {D16, D17, D18}) +
-             std::vector<Stored>{{"po_det.rate", "1"}, {"po_det.amt", D_SUM}}},
-        {"mnuponew_limit", "mnuponew", long_sizes({"1"}, {{"txt_avg", D_MAX}}),
-         stored_eight("po_det", {"1"}) + std::vector<Stored>{{"po_det.rate", D_MAX}, {"po_det.amt", D_MAX}}},
+             std::vector<Stored>{{"po_det.rate", "1"}, {"po_det.amt", "13703703580370.37"}}},
+        {"mnuponew_limit", "mnuponew", long_sizes({"1"}, {{"txt_avg", R_FOR_A_MAX}}),
+         stored_eight("po_det", {"1"}) + std::vector<Stored>{{"po_det.rate", R_FOR_A_MAX}, {"po_det.amt", A_MAX}}},
         // Despatched against an order made large enough, nothing despatched yet.
         {"mnudespinsp", "mnudespinsp", long_sizes({D16, D17, D18}),
          stored_eight("po_distribution", {D16, D17, D18}) + std::vector<Stored>{{"po_distribution.tot_pc", D_SUM}},
@@ -1329,7 +1418,7 @@ std::vector<LongCase> long_cases()
          {"UPDATE po_det SET xs = " + D_MAX, "DELETE FROM po_distribution"}},
     };
     // Two documents of a quantity and a rate, each long in turn (the amount
-    // worked out from them is then the long figure).
+    // worked out from them is then the long figure, rounded once to the paisa).
     struct QtyRate {
         std::string screen;
         QString table;
@@ -1338,9 +1427,9 @@ std::vector<LongCase> long_cases()
                                                  {"mnucutiss", "cut_iss_det"}, {"mnuembspecial", "emb_iss_det"},
                                                  {"goods_iss", "grey_iss_det"}}) {
         out.push_back({q.screen, q.screen, {{"qty", D18}, {"rate", "1"}},
-                       {{q.table + ".qty", D18}, {q.table + ".rate", "1"}, {q.table + ".amt", D18}}});
-        out.push_back({q.screen + "_limit", q.screen, {{"qty", "1"}, {"rate", D_MAX}},
-                       {{q.table + ".qty", "1"}, {q.table + ".rate", D_MAX}, {q.table + ".amt", D_MAX}}});
+                       {{q.table + ".qty", D18}, {q.table + ".rate", "1"}, {q.table + ".amt", "12345678901234.57"}}});
+        out.push_back({q.screen + "_limit", q.screen, {{"qty", "1"}, {"rate", R_FOR_A_MAX}},
+                       {{q.table + ".qty", "1"}, {q.table + ".rate", R_FOR_A_MAX}, {q.table + ".amt", A_MAX}}});
     }
     // The orders: an ordered quantity, then a rate, long; the amount follows.
     struct Order {
@@ -1351,9 +1440,11 @@ std::vector<LongCase> long_cases()
                                              {"mnudyeissus", "dye_po"}, {"mnuprinting", "print_po"},
                                              {"fissmisc", "grey_iss"}, {"mnuacciss", "trim_iss"}}) {
         out.push_back({o.screen, o.screen, {{"tot_qty", D17}, {"rate", "1"}},
-                       {{o.stem + "_det.tot_qty", D17}, {o.stem + "_det.rate", "1"}, {o.stem + "_det.amt", D17}}});
-        out.push_back({o.screen + "_limit", o.screen, {{"tot_qty", "1"}, {"rate", D_MAX}},
-                       {{o.stem + "_det.tot_qty", "1"}, {o.stem + "_det.rate", D_MAX}, {o.stem + "_det.amt", D_MAX}}});
+                       {{o.stem + "_det.tot_qty", D17}, {o.stem + "_det.rate", "1"},
+                        {o.stem + "_det.amt", "1234567890123.46"}}});
+        out.push_back({o.screen + "_limit", o.screen, {{"tot_qty", "1"}, {"rate", R_FOR_A_MAX}},
+                       {{o.stem + "_det.tot_qty", "1"}, {o.stem + "_det.rate", R_FOR_A_MAX},
+                        {o.stem + "_det.amt", A_MAX}}});
     }
     // The receipts: the received quantity (DECIMAL(20,2)), the quantity and
     // the corrected rate; the amount follows.
@@ -1366,9 +1457,9 @@ std::vector<LongCase> long_cases()
                                                  {"mnudyerec", "dye_rec", true}, {"mnuprinrec", "print_rec", true},
                                                  {"mnuaccinw", "trim_rec", false}}) {
         LongCase l{r.screen, r.screen, {{"qty", D16}, {"rate", "1"}, {"new_Rate", "1"}},
-                   {{r.stem + "_det.qty", D16}, {r.stem + "_det.rate", "1"}, {r.stem + "_det.amt", D16}}};
-        LongCase m{r.screen + "_limit", r.screen, {{"qty", D_MAX}, {"rate", "1"}, {"new_Rate", "1"}},
-                   {{r.stem + "_det.qty", D_MAX}, {r.stem + "_det.rate", "1"}, {r.stem + "_det.amt", D_MAX}}};
+                   {{r.stem + "_det.qty", D16}, {r.stem + "_det.rate", "1"}, {r.stem + "_det.amt", "123456789012.35"}}};
+        LongCase m{r.screen + "_limit", r.screen, {{"qty", R_FOR_A_MAX}, {"rate", "1"}, {"new_Rate", "1"}},
+                   {{r.stem + "_det.qty", R_FOR_A_MAX}, {r.stem + "_det.rate", "1"}, {r.stem + "_det.amt", A_MAX}}};
         if (r.received_frame) {
             l.typed["mqty"] = N16;
             l.stored.push_back({r.stem + "_det.net_qty", N16});

@@ -150,18 +150,21 @@ TEST_P(FormatAmount, TwoDecimalsHalvesAwayFromZero)
 
 INSTANTIATE_TEST_SUITE_P(
     Values, FormatAmount,
-    ::testing::Values(AmountCase{"0.5", ".50"}, AmountCase{"0", ".00"}, AmountCase{"-0.5", "-.50"},
+    ::testing::Values(AmountCase{"0.5", "0.50"}, AmountCase{"0", "0.00"}, AmountCase{"-0.5", "-0.50"},
                       AmountCase{"1234567.891", "1234567.89"}, AmountCase{"12", "12.00"},
                       AmountCase{"123.4", "123.40"}, AmountCase{"100", "100.00"},
                       // halves away from zero, worked out exactly
-                      AmountCase{"2.675", "2.68"}, AmountCase{"1.005", "1.01"}, AmountCase{"0.125", ".13"},
-                      AmountCase{"-0.125", "-.13"}, AmountCase{"-2.675", "-2.68"}, AmountCase{"0.005", ".01"},
-                      AmountCase{"0.004", ".00"}, AmountCase{"0.994", ".99"}, AmountCase{"0.995", "1.00"},
+                      AmountCase{"2.675", "2.68"}, AmountCase{"1.005", "1.01"}, AmountCase{"0.125", "0.13"},
+                      AmountCase{"-0.125", "-0.13"}, AmountCase{"-2.675", "-2.68"}, AmountCase{"0.005", "0.01"},
+                      AmountCase{"0.004", "0.00"}, AmountCase{"0.994", "0.99"}, AmountCase{"0.995", "1.00"},
                       AmountCase{"9.999", "10.00"}, AmountCase{"99999.995", "100000.00"},
-                      AmountCase{"0.3", ".30"}, AmountCase{"1000000000000", "1000000000000.00"},
+                      AmountCase{"0.3", "0.30"}, AmountCase{"1000000000000", "1000000000000.00"},
                       AmountCase{"12345678901234.5678", "12345678901234.57"},
+                      // rounded once from the exact figure: 150.75 x 7.3333 = 1105.494975
+                      AmountCase{"1105.494975", "1105.49"}, AmountCase{"1105.495", "1105.50"},
+                      AmountCase{"-1105.494975", "-1105.49"}, AmountCase{"0.00499", "0.00"},
                       // a value that rounds to zero shows no sign
-                      AmountCase{"-0.001", ".00"}, AmountCase{"-0", ".00"}));
+                      AmountCase{"-0.001", "0.00"}, AmountCase{"-0", "0.00"}));
 
 // ---- stock quantities: always the four decimals they are stored with
 

@@ -158,7 +158,7 @@ TEST_F(CostPanel, WorkedExampleShowsRoundedAmountsAndStoresTheUnroundedTotal)
 {
     bomm* s = show_job("JC1");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(panel(s), (QStringList{"137.50", ".00", ".00", ".00", "138.00"}));
+    EXPECT_EQ(panel(s), (QStringList{"137.50", "0.00", "0.00", "0.00", "138.00"}));
 
     type_percentages(s, "2", "10", "15");
 
@@ -189,17 +189,17 @@ TEST_F(CostPanel, HalvesGoToTheEvenAmountAndNegativePercentagesSubtract)
         QString stored_total;
     };
     const std::vector<Case> cases = {
-        {"6.25", "8.75", "", {"40.00", "2.00", "4.00", ".00", "46.00"}, "46.0000"},
+        {"6.25", "8.75", "", {"40.00", "2.00", "4.00", "0.00", "46.00"}, "46.0000"},
         // a negative percentage takes its amount off: -2.5 -> -2, -3.5 -> -4
         {"-6.25", "-8.75", "5", {"40.00", "-2.00", "-4.00", "2.00", "36.00"}, "36.0000"},
-        {"-100", "", "", {"40.00", "-40.00", ".00", ".00", ".00"}, "0.0000"},
+        {"-100", "", "", {"40.00", "-40.00", "0.00", "0.00", "0.00"}, "0.0000"},
         // percentages outside -100 to 100 or no number are refused: the panel
         // shows the roll-up stored before them (the last keystroke that made
         // a percentage, "-11" of "-110"), nothing else is stored
-        {"-110", "", "abc", {"40.00", "-4.00", ".00", ".00", "36.00"}, "36.0000"},
-        {"", "100.5", "", {"40.00", "-4.00", ".00", ".00", "36.00"}, "36.0000"},
-        {"1.25", "", "", {"40.00", ".00", ".00", ".00", "40.00"}, "40.0000"},  // 0.5 -> 0
-        {"3.75", "", "", {"40.00", "2.00", ".00", ".00", "42.00"}, "42.0000"},  // 1.5 -> 2
+        {"-110", "", "abc", {"40.00", "-4.00", "0.00", "0.00", "36.00"}, "36.0000"},
+        {"", "100.5", "", {"40.00", "-4.00", "0.00", "0.00", "36.00"}, "36.0000"},
+        {"1.25", "", "", {"40.00", "0.00", "0.00", "0.00", "40.00"}, "40.0000"},  // 0.5 -> 0
+        {"3.75", "", "", {"40.00", "2.00", "0.00", "0.00", "42.00"}, "42.0000"},  // 1.5 -> 2
     };
     for (const Case& c : cases) {
         type_percentages(s, c.rej, c.over, c.margin);
@@ -314,7 +314,7 @@ TEST_F(CostPanel, NewLineTakesTheJobCardsPercentagesAndJobCardWithoutLinesShowsB
     choose(list_named(s, "cmb_job"), "JC3");
     press_by_key(s->show_button);
     EXPECT_EQ((QStringList{box_named(s, "rp")->text(), box_named(s, "op")->text(), box_named(s, "mp")->text()}), (QStringList{"", "", ""}));
-    EXPECT_EQ(panel(s), (QStringList{".00", ".00", ".00", ".00", ".00"}));
+    EXPECT_EQ(panel(s), (QStringList{"0.00", "0.00", "0.00", "0.00", "0.00"}));
     EXPECT_EQ(count_rows("bomm_roll_up_log"), 0);
 
     // Its first line starts it with no percentages; JC1 keeps its own.
@@ -323,6 +323,6 @@ TEST_F(CostPanel, NewLineTakesTheJobCardsPercentagesAndJobCardWithoutLinesShowsB
     retype(box_named(s, "trate"), "5");
     press_by_key(s->trim_lines.add_button);
     EXPECT_EQ((QStringList{box_named(s, "rp")->text(), box_named(s, "op")->text(), box_named(s, "mp")->text()}), (QStringList{"0", "0", "0"}));
-    EXPECT_EQ(panel(s), (QStringList{"10.00", ".00", ".00", ".00", "10.00"}));
+    EXPECT_EQ(panel(s), (QStringList{"10.00", "0.00", "0.00", "0.00", "10.00"}));
     EXPECT_EQ(count_rows("bomm", "track_code = 'JC1' AND rej_perc = 2 AND overhead_perc = 10 AND margin = 15"), 4);
 }

@@ -172,6 +172,28 @@ std::optional<QString> column_refuses_number(const QString& typed, const ColumnS
     return std::nullopt;
 }
 
+ColumnShape money_shape(const ColumnShape& column)
+{
+    ColumnShape money = column;
+    if (!column.known) {
+        money.known = true;
+        money.number = true;
+        money.scale = 2;
+        return money;
+    }
+    if (!column.number || (column.scale >= 0 && column.scale <= 2))
+        return money;
+    money.scale = 2;
+    // The largest and smallest paise the column holds: its limits cut to two decimals.
+    const auto to_paise_limit = [](const QString& limit) {
+        const int point = int(limit.indexOf('.'));
+        return limit.isEmpty() ? limit : (point < 0 ? limit + ".99" : limit.left(point + 3));
+    };
+    money.max_text = to_paise_limit(column.max_text);
+    money.min_text = column.min_text == "0" ? column.min_text : to_paise_limit(column.min_text);
+    return money;
+}
+
 Decimal as_stored(const Decimal& value, const QString& table_column)
 {
     const ColumnShape c = column_shape(table_column);

@@ -38,6 +38,13 @@ void forget_column_shapes();
 // before it). Decimals count as typed, trailing zeros left out.
 std::optional<QString> column_refuses_number(const QString& typed, const ColumnShape& column);
 
+// What a money box (an amount, freight, packing charges) stored in, or
+// printed in, a column of that shape takes: paise, so at most two decimals,
+// and the column's range to the paisa ("99999999999999.99" for a
+// DECIMAL(18,4)). A box stored nowhere (an unknown shape) takes any figure of
+// two decimals.
+ColumnShape money_shape(const ColumnShape& column);
+
 // The value as the column stores it: rounded to the column's decimals (halves
 // away from zero, as the server rounds). A figure the program works out from
 // typed values is shown and stored through this, so the screen shows what is stored.

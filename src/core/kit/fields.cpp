@@ -261,9 +261,13 @@ std::optional<Refusal> number_field_refusal(const Field& f)
         return refusal(" cannot be negative");
     if (whole_kind(f.number_kind()) && number->contains('.'))
         return refusal(" must be a whole number");
-    if (!f.column().isEmpty())
-        if (auto said = column_refuses_number(*number, column_shape(f.column())))
+    // A money box takes paise, within its column where it has one.
+    const bool money = f.number_kind() == NumberKind::Money;
+    if (!f.column().isEmpty() || money) {
+        const ColumnShape column = f.column().isEmpty() ? ColumnShape{} : column_shape(f.column());
+        if (auto said = column_refuses_number(*number, money ? money_shape(column) : column))
             return refusal(*said);
+    }
     if (!value)
         return refusal(" is too large to be stored");
     return std::nullopt;

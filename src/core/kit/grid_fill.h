@@ -15,7 +15,7 @@ enum class CellFormat {
     Text,    // the stored text as it is
     Number,  // a rate, quantity or weight as stored, up to four decimals (format_quantity):
              // "1.2500" -> "1.25", "0.1250" -> "0.125", "" -> "0"
-    Amount,  // two decimals, no digit before the point below 1: 12.5 -> "12.50", 0.5 -> ".50"
+    Amount,  // an amount (format_amount): rounded once to the paisa, two decimals: 12.5 -> "12.50", 0.5 -> "0.50"
     Rate,    // a price as stored, never fewer than two decimals (format_rate): "275.5000" -> "275.50",
              // "0.0001" -> "0.0001"
     Plain,   // a number as plain text: "12.50" -> "12.5", "12345678901234.5678" as it is

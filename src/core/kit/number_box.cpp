@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
+#include <stdexcept>
+
 namespace {
 
 // The field of a declared number box; nullptr for any other box.
@@ -34,6 +36,19 @@ Field& declare_number(QLineEdit* box, NumberKind kind, const QString& caption, c
     Field& f = declare_number(box, kind, caption, checked_by, negative);
     declare_column(box, column);
     return f;
+}
+
+void show_worked_out(Field& box, const std::function<Decimal()>& figure)
+{
+    if (box.number_kind() != NumberKind::Money) {
+        box.set_text(worked_out_text(figure, box.column()));
+        return;
+    }
+    try {
+        box.set_text(format_amount(figure()));
+    } catch (const std::overflow_error&) {
+        box.set_text({});
+    }
 }
 
 QList<QLineEdit*> number_boxes(QWidget* window)

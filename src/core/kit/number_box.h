@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QLineEdit;
 class QWidget;
 
@@ -27,6 +29,15 @@ Field& declare_number(QLineEdit* box, NumberKind kind, const QString& caption,
 // sizes) is declared with an empty column.
 Field& declare_number(QLineEdit* box, NumberKind kind, const QString& caption, const QString& column,
                     const QList<QAbstractButton*>& checked_by, Negative negative = Negative::Refused);
+
+// Shows in a declared box a figure worked out from typed ones, as it is
+// stored: in a money box an amount, rounded once to the paisa from the exact
+// figure (format_amount: 150.75 x 7.3333 shows 1105.49, never 1105.50 from a
+// figure first kept to four decimals); in any other box the figure as its
+// column stores it (worked_out_text). Empty when the typed figures have more
+// digits than can be worked out (their boxes refuse them when stored).
+//   show_worked_out(*amount_, [&] { return quantity_->number() * rate_->number(); });
+void show_worked_out(Field& box, const std::function<Decimal()>& figure);
 
 // The declared boxes of a window, in the order they were built.
 QList<QLineEdit*> number_boxes(QWidget* window);

@@ -62,14 +62,15 @@ std::optional<Decimal> typed_decimal(const QString& text)
     return t ? Decimal::from_text(*t) : std::nullopt;
 }
 
+Decimal to_paise(const Decimal& exact)
+{
+    return exact.rounded(2, Rounding::HalfAwayFromZero);
+}
+
 QString format_amount(const Decimal& value)
 {
-    QString s = value.rounded(2).text(2);
-    if (s.startsWith(QLatin1String("0.")))
-        s.remove(0, 1);
-    else if (s.startsWith(QLatin1String("-0.")))
-        s.remove(1, 1);
-    return s == QLatin1String("-.00") ? QStringLiteral(".00") : s;
+    const Decimal paise = to_paise(value);
+    return paise.is_zero() ? QStringLiteral("0.00") : paise.text(2);
 }
 
 namespace {

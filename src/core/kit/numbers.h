@@ -24,10 +24,17 @@ std::optional<QString> typed_number_text(const QString& text);
 // box the user types a number into is read with this (Field::number).
 std::optional<Decimal> typed_decimal(const QString& text);
 
-// Two decimals, halves away from zero, no digit before the point below 1 and no
-// thousands separator: 0.5 -> ".50", 0 -> ".00", -0.5 -> "-.50", 1234567.891 ->
-// "1234567.89". This is what the formats "########.#0", "############.#0" and
-// "#############.#0" print; a value that rounds to zero never shows a sign.
+// An amount of money as it is stored, shown, printed, summed and exported:
+// the exact figure (a product, a sum) rounded once, halves away from zero, to
+// the paisa. 150.75 x 7.3333 = 1105.494975 -> 1105.49; 0.005 -> 0.01;
+// -0.005 -> -0.01.
+Decimal to_paise(const Decimal& exact);
+
+// An amount as every box, grid, register, total row, export and print shows
+// it: rounded once to the paisa (to_paise), two decimals, a 0 before the
+// point below 1, no thousands separator: 0.5 -> "0.50", 0 -> "0.00", -0.5 ->
+// "-0.50", 1105.494975 -> "1105.49", 7725 -> "7725.00"; a value that rounds
+// to zero never shows a sign.
 QString format_amount(const Decimal& value);
 
 // A stock quantity as the stock registers and the stock summary show it: the

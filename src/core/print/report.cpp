@@ -73,18 +73,6 @@ std::vector<Column> staging_columns(const QString& table)
     return columns;
 }
 
-// Two decimals for print, halves away from zero, with a 0 before the point
-// ("0.50", "-0.50", "1234.00").
-QString two_decimals(const Decimal& value)
-{
-    QString t = format_amount(value);
-    if (t.startsWith('.'))
-        t.prepend('0');
-    else if (t.startsWith("-."))
-        t.insert(1, '0');
-    return t;
-}
-
 // The names a template's tags use, as written: {{name}}, {{{name}}},
 // {{&name}}, {{fmt.name}}, {{#nz.name}}, {{/name}} and the like.
 QSet<QString> names_in_template(const QString& source)
@@ -176,7 +164,7 @@ void set_row_values(mus::data& target, const Row& r, const std::vector<RowColumn
             // A number column holds the plain text of a decimal: its figure exactly.
             const Decimal value = Decimal::from_stored(text);
             if (c.fmt)
-                fmt.set(c.name, s(two_decimals(value)));
+                fmt.set(c.name, s(format_amount(value)));
             if (c.num)
                 num.set(c.name, s(format_quantity(value)));
             if (c.price)
@@ -218,7 +206,7 @@ void set_sums(mus::data& target, const Row& totals, int first)
         const QString text = totals.text(i);
         const Decimal value = Decimal::from_stored(text);
         sum.set(name, s(text));
-        sum_fmt.set(name, s(two_decimals(value)));
+        sum_fmt.set(name, s(format_amount(value)));
         sum_num.set(name, s(format_quantity(value)));
     }
     target.set("sum", sum);
