@@ -5,6 +5,7 @@
 #include "core/app/globals.h"
 #include "core/kit/columns.h"
 #include "core/kit/dialogs.h"
+#include "core/kit/numbers.h"
 #include "core/print/amount_words.h"
 #include "core/print/report.h"
 #include "core/print/staging.h"
@@ -83,15 +84,17 @@ std::optional<ChargeRefused> charge_refused(const std::vector<InvoiceLine>& line
         return Decimal::from_stored(money_shape(column_shape(QString("bill.") + column)).max_text);
     };
     const InvoiceTotals t = invoice_totals(lines, freight, packing_charges);
-    // The freight is taken first, the packing charges take what it leaves.
+    // The freight is taken first, the packing charges take what it leaves
+    // (of an invoice without lines too, whose totals are all 0).
     const Decimal net_room = largest_paise("net_amt") - (t.taxable + t.total_gst);
+    const Decimal freight_paise = to_paise(freight), packing_paise = to_paise(packing_charges);
     const struct {
         PrintedTotal charge;
         const char* column;
         Decimal typed;
         Decimal before;
-    } charges[] = {{PrintedTotal::Freight, "freight", t.freight, Decimal()},
-                   {PrintedTotal::PackingCharges, "pack_charges", t.packing, t.freight}};
+    } charges[] = {{PrintedTotal::Freight, "freight", freight_paise, Decimal()},
+                   {PrintedTotal::PackingCharges, "pack_charges", packing_paise, freight_paise}};
     for (const auto& c : charges) {
         Decimal largest = std::min(largest_paise(c.column), net_room - c.before);
         if (largest.is_negative())

@@ -335,7 +335,8 @@ SaveCase receipt_case(const std::string& menu, const QString& stem, const QStrin
     moves = moves + std::vector<Move>{type("qty", "987.5"), type("rate", " 12 "), press("okk"), open_row("g", 1),
                                       type("new_Rate", "13.75"), press("Command3")};
     stored = stored + std::vector<Stored>{{stem + "_det.qty", "987.5"}, {stem + "_det.rate", "13.75"},
-                                          {stem + "_det.amt", "13578.125"},
+                                          // 987.5 x 13.75 = 13578.125, rounded once to the paisa
+                                          {stem + "_det.amt", "13578.13"},
                                           {stem + "_master.party", SUPPLIER, {}, "Combo1"},
                                           {stem + "_det.track_code", JOB, {}, "cmb_style"},
                                           {stem + "_det.item", item, {}, "cmb_item"}};
@@ -963,12 +964,21 @@ TEST_P(NumberSweep, EveryNumberBoxRefusesWhatIsNoNumberAndNamesIt)
 // figure it takes and one paisa beyond it: an amount takes paise, within its
 // column (DECIMAL(18,4): 99999999999999.99); freight and packing charges,
 // stored nowhere, within the printed invoice's columns (no line: the whole
-// Net Amount is theirs).
+// Net Amount is theirs). An amount stored nowhere has no largest figure: only
+// its paise are held.
 struct MoneyLimit {
-    QString largest;
+    QString largest;  // empty: no largest figure
     QString beyond;
 };
+const MoneyLimit STORED_NOWHERE = {};
 const std::map<QString, MoneyLimit> MONEY_BOXES = {
+    {"mnucutting: txt_amt", STORED_NOWHERE},
+    {"mnustich: txt_amt", STORED_NOWHERE},
+    {"mnu_qual: txt_amt", STORED_NOWHERE},
+    {"mnupress: txt_amt", STORED_NOWHERE},
+    {"mnufinalpack: txt_amt", STORED_NOWHERE},
+    {"mnujobiss: txt_amt", STORED_NOWHERE},
+    {"mnuebrec: txt_amt", STORED_NOWHERE},
     {"mnuinv: trans", {"99999999999999.99", "100000000000000.00"}},
     {"mnuinv: pkg", {"99999999999999.99", "100000000000000"}},
     {"skubom: famt", {"99999999999999.99", "100000000000000"}},
@@ -1009,6 +1019,13 @@ TEST_P(NumberSweep, EveryMoneyBoxTakesItsLargestFigureAndRefusesOneBeyond)
             reveal(button, s);
             if (!button->isEnabled())
                 continue;
+            if (limit->second.largest.isEmpty()) {
+                expect_refused(s, box, button, "0.001", live, faults, caption + " takes at most 2 decimals");
+                ++presses;
+                if (!live)
+                    break;
+                continue;
+            }
             // The largest figure: whatever the press says, nothing of this box.
             set_text_of(box, limit->second.largest);
             const size_t seen = dialogs.seen().size();

@@ -178,17 +178,17 @@ TEST_P(FormatStockQuantity, FourDecimals)
 INSTANTIATE_TEST_SUITE_P(
     Values, FormatStockQuantity,
     ::testing::Values(AmountCase{"1234.5", "1234.5000"}, AmountCase{"12.05", "12.0500"}, AmountCase{"2", "2.0000"},
-                      AmountCase{"0.25", ".2500"}, AmountCase{"0", ".0000"}, AmountCase{"-3.5", "-3.5000"},
-                      AmountCase{"-0.25", "-.2500"}, AmountCase{"100", "100.0000"}, AmountCase{"0.001", ".0010"},
+                      AmountCase{"0.25", "0.2500"}, AmountCase{"0", "0.0000"}, AmountCase{"-3.5", "-3.5000"},
+                      AmountCase{"-0.25", "-0.2500"}, AmountCase{"100", "100.0000"}, AmountCase{"0.001", "0.0010"},
                       AmountCase{"10.0005", "10.0005"}, AmountCase{"3.7344", "3.7344"}, AmountCase{"6.2661", "6.2661"},
-                      AmountCase{"0.333333333333333", ".3333"}, AmountCase{"0.666666666666667", ".6667"},
+                      AmountCase{"0.333333333333333", "0.3333"}, AmountCase{"0.666666666666667", "0.6667"},
                       // halves away from zero, worked out exactly
-                      AmountCase{"2.00005", "2.0001"}, AmountCase{"-2.00005", "-2.0001"}, AmountCase{"0.00005", ".0001"},
-                      AmountCase{"9.99995", "10.0000"}, AmountCase{"0.3", ".3000"},
+                      AmountCase{"2.00005", "2.0001"}, AmountCase{"-2.00005", "-2.0001"}, AmountCase{"0.00005", "0.0001"},
+                      AmountCase{"9.99995", "10.0000"}, AmountCase{"0.3", "0.3000"},
                       AmountCase{"1234567890.12", "1234567890.1200"},
                       AmountCase{"12345678901234.5678", "12345678901234.5678"},
                       // a value that rounds to zero shows no sign
-                      AmountCase{"-0.00004", ".0000"}, AmountCase{"0.00004", ".0000"}));
+                      AmountCase{"-0.00004", "0.0000"}, AmountCase{"0.00004", "0.0000"}));
 
 // ---- rates, quantities and weights: the decimals they hold, up to four
 

@@ -1037,13 +1037,13 @@ TEST_F(PoformTest, WhatTheColumnsCannotHoldIsRefusedWithoutStrictMode)
     }
 
     type_line(s, "ST-10", "Red", {"10", "5"}, "0.0001");
-    EXPECT_EQ(control<QLineEdit>(s, "txt_amt")->text(), "0.0015");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_amt")->text(), "0");  // 0.0015, rounded once to the paisa
     click(s->add_button);
     ASSERT_EQ(count_rows("po_det"), 1);
     const auto line = db_first("SELECT rate, tot_pc, amt FROM po_det");
     EXPECT_EQ(line->text("rate"), "0.0001");
     EXPECT_EQ(line->text("tot_pc"), "15.0000");
-    EXPECT_EQ(line->text("amt"), "0.0015") << "the amount is rate times pieces as stored";
+    EXPECT_EQ(line->text("amt"), "0.0000") << "the amount is rate times pieces, rounded once to the paisa";
     EXPECT_EQ(db_value("SELECT party_no FROM po_master").toString(), QString(100, 'P'));
     EXPECT_EQ(db_value("SELECT party_comp FROM po_master").toString(), "15/06/2026");
 }

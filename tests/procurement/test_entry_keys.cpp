@@ -382,12 +382,12 @@ TEST_F(EntryKeys, AnOrderLineStoresWhatItShows)
     }
 
     // 2.5555 x 3.3333 = 8.51824815, and 12.5 % of 2.5555 = 0.3194375: the
-    // amount keeps four decimals and the net quantity two.
+    // amount is rounded once to the paisa and the net quantity kept to two decimals.
     type_into(control<QLineEdit>(s, "tot_qty"), "2.5555");
     type_into(control<QLineEdit>(s, "lshort"), "12.5");
     type_into(control<QLineEdit>(s, "rate"), "3.3333");
     type_into(control<DateBox>(s, "mdate"), "31/12/2026");
-    EXPECT_EQ(control<QLineEdit>(s, "txt_amt")->text(), "8.5182");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_amt")->text(), "8.52");
     EXPECT_EQ(s->net_figure->text(), "0.32");
     click(s->add_button);
     const Row line = row_of("SELECT tot_qty, lshort, net_qty, rate, amt FROM dye_po_det");
@@ -395,7 +395,7 @@ TEST_F(EntryKeys, AnOrderLineStoresWhatItShows)
     EXPECT_EQ(line.text("lshort"), "12.50");
     EXPECT_EQ(line.text("net_qty"), "0.32");
     EXPECT_EQ(line.text("rate"), "3.3333");
-    EXPECT_EQ(line.text("amt"), "8.5182");
+    EXPECT_EQ(line.text("amt"), "8.5200");
 }
 
 // A worked-out amount shows whole however long it is: an Order Qty and a Rate
@@ -411,7 +411,7 @@ TEST_F(EntryKeys, TheAmountShowsWholeOrAddRefusesItByName)
     type_into(control<QLineEdit>(s, "tot_qty"), "123456789012.3456");
     type_into(control<QLineEdit>(s, "rate"), "12345678901.2345");
     type_into(control<DateBox>(s, "mdate"), "31/12/2026");
-    EXPECT_EQ(control<QLineEdit>(s, "txt_amt")->text(), "1524157875323874319463.5806");  // of 1524157875323874319463.58064320
+    EXPECT_EQ(control<QLineEdit>(s, "txt_amt")->text(), "1524157875323874319463.58");  // of 1524157875323874319463.58064320
     const int lines = count_rows("grey_po_det"), orders = count_rows("grey_po_master");
     dialogs.expect_message("Invalid Amount", "Amount is too large to be stored", Icon::Information);
     click(s->add_button);
@@ -420,7 +420,7 @@ TEST_F(EntryKeys, TheAmountShowsWholeOrAddRefusesItByName)
     EXPECT_EQ(count_rows("grey_po_master"), orders);
 
     type_into(control<QLineEdit>(s, "rate"), "1.2345");
-    EXPECT_EQ(control<QLineEdit>(s, "txt_amt")->text(), "152407406035.7406");  // of 152407406035.74064320
+    EXPECT_EQ(control<QLineEdit>(s, "txt_amt")->text(), "152407406035.74");  // of 152407406035.74064320
     click(s->add_button);
-    EXPECT_EQ(row_of("SELECT amt FROM grey_po_det ORDER BY id DESC LIMIT 1").text("amt"), "152407406035.7406");
+    EXPECT_EQ(row_of("SELECT amt FROM grey_po_det ORDER BY id DESC LIMIT 1").text("amt"), "152407406035.7400");
 }

@@ -128,7 +128,7 @@ Decimal plain_sql_balance(const QString& item)
     return balance;
 }
 
-// A figure the register shows, as the user reads it (".5000" is a half).
+// A figure the register shows, as the user reads it ("0.5000" is a half).
 Decimal cell_figure(const Grid* g, int row, int col)
 {
     return Decimal::from_text(g->text(row, col)).value_or(Decimal());

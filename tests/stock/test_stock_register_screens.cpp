@@ -140,9 +140,9 @@ TEST_F(StockRegisterScreens, FabricShowListsTheRegisterWithJobCardsAndTotals)
                                                  "JC1", "rack 4"}));
     EXPECT_EQ(grid_row(g, 2, 0, 9), (QStringList{"05/04/2017", "2", "RK MILLS", "", "12.5000", "", "112.5000", "",
                                                  "JC1", "roll 7"}));
-    EXPECT_EQ(grid_row(g, 3, 0, 9), (QStringList{"06/04/2017", "1", "CUT MASTER", "", "", "112.7500", "-.2500", "",
+    EXPECT_EQ(grid_row(g, 3, 0, 9), (QStringList{"06/04/2017", "1", "CUT MASTER", "", "", "112.7500", "-0.2500", "",
                                                  "JC2", ""}));
-    EXPECT_EQ(grid_row(g, 4, 0, 13), (QStringList{"", "", "", "100.0000", "12.5000", "112.7500", "-.2500", "", "", "",
+    EXPECT_EQ(grid_row(g, 4, 0, 13), (QStringList{"", "", "", "100.0000", "12.5000", "112.7500", "-0.2500", "", "", "",
                                                   "", "", "", ""}));
     EXPECT_EQ(QApplication::focusWidget(), g);
 }
@@ -161,7 +161,7 @@ TEST_F(StockRegisterScreens, TypedNameInOtherCaseShowsThatItemAndNothingOfTheLas
     ASSERT_EQ(g->rowCount(), 3);
     EXPECT_EQ(grid_row(g, 1, 0, 9),
               (QStringList{"01/04/2017", "2", "MAIN STORE", "7.0000", "", "", "7.0000", "", "JC3", "bin 1"}));
-    EXPECT_EQ(grid_row(g, 2, 0, 9), (QStringList{"", "", "", "7.0000", ".0000", ".0000", "7.0000", "", "", ""}));
+    EXPECT_EQ(grid_row(g, 2, 0, 9), (QStringList{"", "", "", "7.0000", "0.0000", "0.0000", "7.0000", "", "", ""}));
     EXPECT_EQ(first_text("SELECT DISTINCT item FROM stock_register"), "  DENIM 12OZ ");
     EXPECT_EQ(combo_entries(control<ItemCombo>(s, "Combo1")), (QStringList{"< All Items > ", "Denim 12oz"}))
         << "the list holds the items beginning with what is typed; a typed name is not added to it";
@@ -170,7 +170,7 @@ TEST_F(StockRegisterScreens, TypedNameInOtherCaseShowsThatItemAndNothingOfTheLas
     choose(control<ItemCombo>(s, "Combo1"), "< All Items > ");
     click(control<QPushButton>(s, "Command1"));
     ASSERT_EQ(g->rowCount(), 2);
-    EXPECT_EQ(grid_row(g, 1, 0, 9), (QStringList{"", "", "", ".0000", ".0000", ".0000", ".0000", "", "", ""}));
+    EXPECT_EQ(grid_row(g, 1, 0, 9), (QStringList{"", "", "", "0.0000", "0.0000", "0.0000", "0.0000", "", "", ""}));
 }
 
 // The item list never holds the whole item master: the first items by name,
@@ -335,7 +335,7 @@ TEST_F(StockRegisterScreens, FourDecimalMovementsAddUpInEveryColumn)
     insert_document("cut_iss", 2, "03/04/2017", "CUT MASTER", {{"Voile", "3.7344"}});
     insert_document("cut_iss", 3, "04/04/2017", "CUT MASTER", {{"Voile", "1.2345"}});
 
-    // Ten-thousandths of a figure as shown: "" reads 0, ".2500" 2500.
+    // Ten-thousandths of a figure as shown: "" reads 0, "0.2500" 2500.
     const auto units = [](const QString& text) -> qint64 {
         if (text.isEmpty())
             return 0;

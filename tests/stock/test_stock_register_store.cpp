@@ -124,7 +124,7 @@ TEST_F(FabricMovements, AnotherItemReplacesTheRowsAndAllItemsMatchesNothing)
     EXPECT_EQ(count_rows("stock_register"), 0);
     const StockRegisterView v = read_stock_register();
     EXPECT_TRUE(v.lines.empty());
-    EXPECT_EQ(totals(v), (QStringList{".0000", ".0000", ".0000", ".0000"}));
+    EXPECT_EQ(totals(v), (QStringList{"0.0000", "0.0000", "0.0000", "0.0000"}));
 }
 
 // The register's rows are those of the last fill that finished (the trim
@@ -239,7 +239,7 @@ TEST_F(StockRegisterFill, SameDayListsOpeningThenInwardThenIssueNegativeLinesWit
     ASSERT_EQ(v.lines.size(), 5u) << "every line but the zero one, as the stock summary counts them";
     EXPECT_EQ(cells(v.lines[0], false), (QStringList{"07/07/2017", "1", "MAIN STORE", "2.0000", "", "", "2.0000"}));
     EXPECT_EQ(cells(v.lines[1], false), (QStringList{"07/07/2017", "1", "RK MILLS", "", "-5.0000", "", "-3.0000"}));
-    EXPECT_EQ(cells(v.lines[2], false), (QStringList{"07/07/2017", "1", "RK MILLS", "", "3.0000", "", ".0000"}));
+    EXPECT_EQ(cells(v.lines[2], false), (QStringList{"07/07/2017", "1", "RK MILLS", "", "3.0000", "", "0.0000"}));
     EXPECT_EQ(cells(v.lines[3], false), (QStringList{"07/07/2017", "1", "CUT MASTER", "", "", "4.0000", "-4.0000"}));
     // Material coming back from cutting: a negative issue, which adds to the stock.
     EXPECT_EQ(cells(v.lines[4], false), (QStringList{"07/07/2017", "1", "CUT MASTER", "", "", "-1.5000", "-2.5000"}));
@@ -254,13 +254,13 @@ TEST_F(StockRegisterFill, BalanceIsWorkedFromTheStoredQuantitiesAndShownAsStored
     fill_fabric_stock_table("Voile");
     const StockRegisterView v = read_stock_register();
     ASSERT_EQ(v.lines.size(), 3u);
-    EXPECT_EQ(figure(v.lines[0], "open"), ".0005") << "shown with the decimals it is stored with";
-    EXPECT_EQ(figure(v.lines[0], "balance"), ".0005");
-    EXPECT_EQ(figure(v.lines[1], "balance"), ".0010") << "0.0005 twice is 0.001";
-    EXPECT_EQ(figure(v.lines[2], "pur"), ".0004") << "the inward cell shows the quantity as stored";
-    EXPECT_EQ(figure(v.lines[2], "balance"), ".0014");
-    EXPECT_EQ(format_stock_quantity(v.closing_balance), ".0014");
-    EXPECT_EQ(format_stock_quantity(v.opening_total), ".0010") << "the totals add the quantities themselves";
+    EXPECT_EQ(figure(v.lines[0], "open"), "0.0005") << "shown with the decimals it is stored with";
+    EXPECT_EQ(figure(v.lines[0], "balance"), "0.0005");
+    EXPECT_EQ(figure(v.lines[1], "balance"), "0.0010") << "0.0005 twice is 0.001";
+    EXPECT_EQ(figure(v.lines[2], "pur"), "0.0004") << "the inward cell shows the quantity as stored";
+    EXPECT_EQ(figure(v.lines[2], "balance"), "0.0014");
+    EXPECT_EQ(format_stock_quantity(v.closing_balance), "0.0014");
+    EXPECT_EQ(format_stock_quantity(v.opening_total), "0.0010") << "the totals add the quantities themselves";
 }
 
 // Movements of four decimals: every column the user sees adds up to its
@@ -276,7 +276,7 @@ TEST_F(StockRegisterFill, EveryVisibleColumnOfFourDecimalMovementsAddsUp)
     fill_fabric_stock_table("Voile");
     const StockRegisterView v = read_stock_register();
     ASSERT_EQ(v.lines.size(), 6u);
-    // What a cell shows, read as the user reads it (".2500", "-.0005"; empty for none).
+    // What a cell shows, read as the user reads it ("0.2500", "-0.0005"; empty for none).
     const auto shown = [](const QString& text) { return Decimal::from_text(text).value_or(Decimal()); };
     Decimal opening, inward, issue, balance;
     QStringList issues;
@@ -291,7 +291,7 @@ TEST_F(StockRegisterFill, EveryVisibleColumnOfFourDecimalMovementsAddsUp)
         if (!line_issue.isEmpty())
             issues << line_issue;
     }
-    EXPECT_EQ(issues, (QStringList{"1.2345", "156.2345", "-.0005"}));
+    EXPECT_EQ(issues, (QStringList{"1.2345", "156.2345", "-0.0005"}));
     EXPECT_EQ(shown(format_stock_quantity(v.opening_total)).text(), opening.text());
     EXPECT_EQ(shown(format_stock_quantity(v.inward_total)).text(), inward.text());
     EXPECT_EQ(shown(format_stock_quantity(v.issue_total)).text(), issue.text());
@@ -312,9 +312,9 @@ TEST_F(StockRegisterFill, EighteenDigitQuantitiesShowEveryDigit)
     ASSERT_EQ(v.lines.size(), 2u);
     EXPECT_EQ(figure(v.lines[0], "pur"), "12345678901234.5678");
     EXPECT_EQ(figure(v.lines[0], "balance"), "12345678901234.5678");
-    EXPECT_EQ(figure(v.lines[1], "dept_in"), ".0001");
+    EXPECT_EQ(figure(v.lines[1], "dept_in"), "0.0001");
     EXPECT_EQ(figure(v.lines[1], "balance"), "12345678901234.5677");
     EXPECT_EQ(format_stock_quantity(v.inward_total), "12345678901234.5678");
-    EXPECT_EQ(format_stock_quantity(v.issue_total), ".0001");
+    EXPECT_EQ(format_stock_quantity(v.issue_total), "0.0001");
     EXPECT_EQ(format_stock_quantity(v.closing_balance), "12345678901234.5677");
 }

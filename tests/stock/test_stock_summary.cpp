@@ -163,7 +163,7 @@ TEST_F(StockSummary, ShowListsEveryFabricWithStockByGroupAndNameWithTotals)
                                       "-15.0000"}));
     EXPECT_EQ(listed(6), (QStringList{"6", "Lycra", " Synthetic", " Lycra", "12.5000", "", "", "", "",
                                       "12.5000"}));
-    EXPECT_EQ(listed(7), (QStringList{"", "", "", "", "152.5000", "245.0000", "160.0000", ".0000", ".0000", "237.5000"}));
+    EXPECT_EQ(listed(7), (QStringList{"", "", "", "", "152.5000", "245.0000", "160.0000", "0.0000", "0.0000", "237.5000"}));
     EXPECT_EQ(QApplication::focusWidget(), g);
 
     // Nothing is written: two workstations never share a summary table.
@@ -194,14 +194,14 @@ TEST_F(StockSummary, TotalsEachUnitOnItsOwn)
         return c;
     };
     EXPECT_EQ(totals(7), (QStringList{"Total MTR", "110.0000", "85.0000", "115.0000", "80.0000"}));
-    EXPECT_EQ(totals(8), (QStringList{"Total", "12.5000", "160.0000", ".0000", "172.5000"}));
-    EXPECT_EQ(totals(9), (QStringList{"Total KG", "30.0000", ".0000", "45.0000", "-15.0000"}));
+    EXPECT_EQ(totals(8), (QStringList{"Total", "12.5000", "160.0000", "0.0000", "172.5000"}));
+    EXPECT_EQ(totals(9), (QStringList{"Total KG", "30.0000", "0.0000", "45.0000", "-15.0000"}));
 
     // One unit alone keeps its single totals row.
     choose(control<ItemCombo>(s, "cmb_categ"), "Denim");
     click(control<QPushButton>(s, "Command1"));
     ASSERT_EQ(g->rowCount(), 3);
-    EXPECT_EQ(totals(2), (QStringList{"", "30.0000", ".0000", "45.0000", "-15.0000"}));
+    EXPECT_EQ(totals(2), (QStringList{"", "30.0000", "0.0000", "45.0000", "-15.0000"}));
 }
 
 TEST_F(StockSummary, ItemAndCategoryNarrowTheList)
@@ -227,7 +227,7 @@ TEST_F(StockSummary, ItemAndCategoryNarrowTheList)
     click(control<QPushButton>(s, "Command1"));
     ASSERT_EQ(g->rowCount(), 2) << "an item outside the chosen group: the totals row alone";
     for (int q : {7, 8, 9, 10, 11, 15})
-        EXPECT_EQ(g->text(1, q), ".0000") << "column " << q;
+        EXPECT_EQ(g->text(1, q), "0.0000") << "column " << q;
 
     choose(control<ItemCombo>(s, "cmb_categ"), "< All Category> ");
     choose(control<ItemCombo>(s, "Combo1"), "Voile");
@@ -275,7 +275,7 @@ TEST_F(StockSummary, AsOnDatesBoundOpeningMovementsAndBalance)
         EXPECT_EQ(figures(1), c.cotton_twill) << c.from << " - " << c.to;
         QStringList totals;
         for (const QString& f : c.cotton_twill.mid(1))
-            totals << (f.isEmpty() ? ".0000" : f);
+            totals << (f.isEmpty() ? "0.0000" : f);
         EXPECT_EQ(figures(2).mid(1), totals) << "the totals row: " << c.from << " - " << c.to;
     }
 

@@ -212,12 +212,12 @@ TEST_F(RefusedEntries, TheAmountShownIsTheAmountStored)
         SCOPED_TRACE(screen.what);
         auto s = open(screen.what);
         ASSERT_NE(s.screen, nullptr);
-        // 2.55 x 3.3333 = 8.499915: four decimals kept
+        // 2.55 x 3.3333 = 8.499915: rounded once to the paisa
         retype(control<QLineEdit>(s.screen, screen.quantity_box), "2.55");
         retype(s->rate, "3.3333");
-        EXPECT_EQ(s->txt_amt->text(), "8.4999");
+        EXPECT_EQ(s->txt_amt->text(), "8.5");
         click(s->okk);
         const QString line = "SELECT amt FROM " + table_name(screen.line_table) + " ORDER BY id DESC LIMIT 1";
-        EXPECT_EQ(first_text(line), "8.4999");
+        EXPECT_EQ(first_text(line), "8.5000");
     }
 }

@@ -45,7 +45,7 @@ void show_worked_out(Field& box, const std::function<Decimal()>& figure)
         return;
     }
     try {
-        box.set_text(format_amount(figure()));
+        box.set_text(to_paise(figure()).text());
     } catch (const std::overflow_error&) {
         box.set_text({});
     }

@@ -32,8 +32,8 @@ Field& declare_number(QLineEdit* box, NumberKind kind, const QString& caption, c
 
 // Shows in a declared box a figure worked out from typed ones, as it is
 // stored: in a money box an amount, rounded once to the paisa from the exact
-// figure (format_amount: 150.75 x 7.3333 shows 1105.49, never 1105.50 from a
-// figure first kept to four decimals); in any other box the figure as its
+// figure (to_paise: 150.75 x 7.3333 shows 1105.49, never 1105.5 from a figure
+// first kept to four decimals), as plain decimal text; in any other box the figure as its
 // column stores it (worked_out_text). Empty when the typed figures have more
 // digits than can be worked out (their boxes refuse them when stored).
 //   show_worked_out(*amount_, [&] { return quantity_->number() * rate_->number(); });

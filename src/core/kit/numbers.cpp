@@ -73,24 +73,10 @@ QString format_amount(const Decimal& value)
     return paise.is_zero() ? QStringLiteral("0.00") : paise.text(2);
 }
 
-namespace {
-// A figure's text with `decimals` places and no digit before the point below
-// 1; a figure that rounds to zero shows no sign.
-QString without_leading_zero(const Decimal& value, int decimals)
-{
-    const Decimal r = value.rounded(decimals);
-    QString s = r.is_zero() ? Decimal().text(decimals) : r.text(decimals);
-    if (s.startsWith(QLatin1String("0.")))
-        s.remove(0, 1);
-    else if (s.startsWith(QLatin1String("-0.")))
-        s.remove(1, 1);
-    return s;
-}
-} // namespace
-
 QString format_stock_quantity(const Decimal& value)
 {
-    return without_leading_zero(value, 4);
+    const Decimal r = value.rounded(4);
+    return r.is_zero() ? Decimal().text(4) : r.text(4);
 }
 
 QString format_quantity(const Decimal& value)

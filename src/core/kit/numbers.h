@@ -40,10 +40,10 @@ QString format_amount(const Decimal& value);
 // A stock quantity as the stock registers and the stock summary show it: the
 // four decimals a quantity is stored with, always four, so a column reads one
 // way from its first row to its totals and its figures add up by eye; halves
-// away from zero, no digit before the point below 1, no thousands separator:
-// 1234.5 -> "1234.5000", 0.25 -> ".2500", 2 -> "2.0000", 0 -> ".0000",
-// -3.5 -> "-3.5000", 10.0005 -> "10.0005"; a value that rounds to zero never
-// shows a sign.
+// away from zero, a 0 before the point below 1 (as every figure), no
+// thousands separator: 1234.5 -> "1234.5000", 0.25 -> "0.2500", 2 ->
+// "2.0000", 0 -> "0.0000", -3.5 -> "-3.5000", 10.0005 -> "10.0005"; a value
+// that rounds to zero never shows a sign.
 QString format_stock_quantity(const Decimal& value);
 
 // A rate, quantity or weight as every grid and print shows it: the decimals
