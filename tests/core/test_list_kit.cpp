@@ -176,7 +176,7 @@ TEST_F(ListKitTest, GridFillTotalsEachUnitOnItsOwn)
     QList<UnitSum> balance = sums_per_unit(rows, "qty", "unit");
     EXPECT_EQ(unit_sums_text(balance, CellFormat::Number), "137.125 KG, 1600 PCS");
     add_unit_sums(balance, {{"pcs", 1600}, {"MTR", Decimal::from_stored("4.5")}}, -1);
-    EXPECT_EQ(unit_sums_text(balance, CellFormat::Amount), "137.13 KG, .00 PCS, -4.50 MTR");
+    EXPECT_EQ(unit_sums_text(balance, CellFormat::Amount), "137.13 KG, 0.00 PCS, -4.50 MTR");
     EXPECT_EQ(unit_sums_text(sums_per_unit(Rows{rows[1]}, "qty", "unit"), CellFormat::Amount), "600.00");
     EXPECT_EQ(unit_sums_text({}, CellFormat::Amount), "0.00");
 }

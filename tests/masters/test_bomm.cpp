@@ -249,7 +249,7 @@ TEST_F(ShownJobCard, LineAmountFollowsEveryKeystroke)
     };
     const std::vector<Case> cases = {
         {"1.5", "2", "3"},     {"0.1", "3", "0.3"},   {"2kg", "1.25", "0"}, {"1,000", "0.5", "500"}, {"", "5", "0"},
-        {"-2", "3", "-6"},     {"abc", "7", "0"},     {" 4", "0.25", "1"},    {"0.333", "3", "0.999"},
+        {"-2", "3", "-6"},     {"abc", "7", "0"},     {" 4", "0.25", "1"},    {"0.333", "3", "1"},
     };
     for (const Case& c : cases) {
         retype(box_named(s, "qty1"), c.qty);

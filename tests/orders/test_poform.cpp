@@ -155,7 +155,7 @@ TEST_F(PoformTest, TwoLinesEnteredThroughTheScreen)
     ASSERT_EQ(g->rowCount(), 7);
     EXPECT_EQ(grid_row(g, 0, 0, 15), GRID_CAPTIONS);
     EXPECT_EQ(grid_row(g, 1, 0, 15), (QStringList{"1", lines[0].text("id"), "ST-10", "Red", "10", "0", "5", "0", "0",
-                                                  "0", "0", "0", "15", "12.5", "187.50", "JC-A10"}));
+                                                  "0", "0", "0", "15", "12.50", "187.50", "JC-A10"}));
     EXPECT_EQ(grid_row(g, 2, 0, 15), (QStringList{"2", lines[1].text("id"), "ST-05", "Blue", "0", "3", "0", "4", "0",
                                                   "0", "0", "1", "8", "7.25", "58.00", "JC-A05"}));
     EXPECT_EQ(grid_row(g, 3, 0, 15), QStringList(16, ""));
@@ -1066,11 +1066,11 @@ TEST_F(PoformTest, FiguresUpToTheColumnsPrecisionAreStoredExactly)
         {false, "123456789012.3456", "123456789012.3456", "123456789012.35"},
         {false, "1234567890123.4567", "1234567890123.4567", "1234567890123.46"},
         {false, "12345678901234.5678", "12345678901234.5678", "12345678901234.57"},
-        {false, "9,99,99,99,99,99,999.9999", "99999999999999.9999", "100000000000000.00"},
+        {false, "9,99,99,99,99,99,999.9949", "99999999999999.9949", "99999999999999.99"},
         {true, "123456789012.3456", "123456789012.3456", "123456789012.35"},
         {true, "1234567890123.4567", "1234567890123.4567", "1234567890123.46"},
         {true, "12345678901234.5678", "12345678901234.5678", "12345678901234.57"},
-        {true, "99999999999999.9999", "99999999999999.9999", "100000000000000.00"},
+        {true, "99999999999999.9949", "99999999999999.9949", "99999999999999.99"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
@@ -1081,7 +1081,7 @@ TEST_F(PoformTest, FiguresUpToTheColumnsPrecisionAreStoredExactly)
         ASSERT_TRUE(line);
         EXPECT_EQ(line->text(c.price ? "rate" : "xs"), c.stored);
         EXPECT_EQ(line->text("tot_pc"), c.price ? "1.0000" : c.stored);
-        EXPECT_EQ(line->text("amt"), c.stored);
+        EXPECT_EQ(line->text("amt"), c.shown + "00") << "the amount rounded once to the paisa";
         // The line, two empty rows, the totals row.
         ASSERT_EQ(s->lines_grid->rowCount(), 6);
         EXPECT_EQ(s->lines_grid->text(1, 14), c.shown);

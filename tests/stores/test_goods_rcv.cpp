@@ -620,7 +620,7 @@ TEST_F(GoodsRcv, CorrectionPanelRewritesRemarkRateAndBillWithTheAmount)
     EXPECT_EQ(first_text("SELECT CONCAT(remark, '|', rate, '|', amt) FROM grey_rec_det WHERE id = ?", {second_id}),
               "second|30.0000|1200.0000");
     EXPECT_EQ(grid_row(s->g, 1, 9, 13),
-              (QStringList{"12", "1083.00", "", "short by 2 m", "INV 55 dt 12/12"}));
+              (QStringList{"12.00", "1083.00", "", "short by 2 m", "INV 55 dt 12/12"}));
     EXPECT_EQ(QApplication::focusWidget(), s->g);
 
     // An empty row names no line: nothing is asked or written.

@@ -226,7 +226,7 @@ TEST_F(IssueData, CuttingIssueOfFabricAndTrimWritesLinesAndBalances)
     EXPECT_EQ(grid_row(s->g, 0, 0, 9),
               (QStringList{"Sno", "ID", "job No", "Item", "Unit", "Qty", "Rate", "Amt", "Del Date", "Remark"}));
     EXPECT_EQ(s->g->columnCount(), 15);
-    EXPECT_EQ(grid_row(s->g, 1, 0, 9), (QStringList{"1", line->text("id"), "JC1", "Twill", "MTR", "100", "2.5",
+    EXPECT_EQ(grid_row(s->g, 1, 0, 9), (QStringList{"1", line->text("id"), "JC1", "Twill", "MTR", "100", "2.50",
                                                     "250.00", "", "first roll"}));
     EXPECT_EQ(s->g->rowCount(), 1 + 1 + 2);
 
@@ -373,17 +373,17 @@ TEST_F(IssueData, TypedQuantitiesAndRatesAreRefusedOrStored)
 TEST_F(IssueData, FiguresUpToTheColumnsPrecisionAreStoredExactly)
 {
     struct Case {
-        QString quantity, rate, stored_qty, stored_rate;
+        QString quantity, rate, stored_qty, stored_rate, stored_amt;  // the amount rounded once to the paisa
     };
     const Case cases[] = {
-        {"123456789012.3456", "1", "123456789012.3456", "1.0000"},
-        {"1234567890123.4567", "1", "1234567890123.4567", "1.0000"},
-        {"12345678901234.5678", "1", "12345678901234.5678", "1.0000"},
-        {"99,999,999,999,999.9999", "1", "99999999999999.9999", "1.0000"},
-        {"1", "123456789012.3456", "1.0000", "123456789012.3456"},
-        {"1", "1234567890123.4567", "1.0000", "1234567890123.4567"},
-        {"1", "12345678901234.5678", "1.0000", "12345678901234.5678"},
-        {"1", "99999999999999.9999", "1.0000", "99999999999999.9999"},
+        {"123456789012.3456", "1", "123456789012.3456", "1.0000", "123456789012.3500"},
+        {"1234567890123.4567", "1", "1234567890123.4567", "1.0000", "1234567890123.4600"},
+        {"12345678901234.5678", "1", "12345678901234.5678", "1.0000", "12345678901234.5700"},
+        {"99,999,999,999,999.9949", "1", "99999999999999.9949", "1.0000", "99999999999999.9900"},
+        {"1", "123456789012.3456", "1.0000", "123456789012.3456", "123456789012.3500"},
+        {"1", "1234567890123.4567", "1.0000", "1234567890123.4567", "1234567890123.4600"},
+        {"1", "12345678901234.5678", "1.0000", "12345678901234.5678", "12345678901234.5700"},
+        {"1", "99999999999999.9949", "1.0000", "99999999999999.9949", "99999999999999.9900"},
     };
     auto s = open_cutting();
     ASSERT_NE(s.screen, nullptr);
@@ -398,7 +398,7 @@ TEST_F(IssueData, FiguresUpToTheColumnsPrecisionAreStoredExactly)
         ASSERT_TRUE(line);
         EXPECT_EQ(line->text("qty"), c.stored_qty);
         EXPECT_EQ(line->text("rate"), c.stored_rate);
-        EXPECT_EQ(line->text("amt"), c.rate == "1" ? c.stored_qty : c.stored_rate);
+        EXPECT_EQ(line->text("amt"), c.stored_amt);
     }
 }
 

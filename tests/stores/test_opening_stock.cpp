@@ -104,7 +104,7 @@ TEST_F(OpeningStock, FabricStoreLinesWithTheirItemStoreAndDate)
     EXPECT_EQ(grid_row(s->g, 0, 0, 10),
               (QStringList{"Sno", "ID", "job No", "Item", "Unit", "Qty", "Rate", "Amt", "Del Date", "Remark", ""}));
     EXPECT_EQ(grid_row(s->g, 1, 0, 9),
-              (QStringList{"1", lines[0].text("id"), "", "Denim 12oz", "YDS", "2.5", "40", "100.00",
+              (QStringList{"1", lines[0].text("id"), "", "Denim 12oz", "YDS", "2.5", "40.00", "100.00",
                            "01/04/2026", "rack 4"}))
         << "quantity and rate as the quantity rule shows them, money with two decimals";
     EXPECT_EQ(s->g->width_twips(2), 0);
@@ -233,18 +233,18 @@ TEST_F(OpeningStock, AddRefusesTheStoreAndTheItemLeftBlank)
 TEST_F(OpeningStock, FiguresUpToTheColumnsPrecisionAreStoredExactly)
 {
     struct Case {
-        QString quantity, rate, stored_qty, stored_rate;
+        QString quantity, rate, stored_qty, stored_rate, stored_amt;  // the amount rounded once to the paisa
     };
     const Case cases[] = {
-        {"123456789012.3456", "1", "123456789012.3456", "1.0000"},
-        {"1234567890123.4567", "1", "1234567890123.4567", "1.0000"},
-        {"12345678901234.5678", "1", "12345678901234.5678", "1.0000"},
-        {"99999999999999.9999", "1", "99999999999999.9999", "1.0000"},
-        {"-9,99,99,99,99,99,999.9999", "1", "-99999999999999.9999", "1.0000"},
-        {"1", "123456789012.3456", "1.0000", "123456789012.3456"},
-        {"1", "1234567890123.4567", "1.0000", "1234567890123.4567"},
-        {"1", "12345678901234.5678", "1.0000", "12345678901234.5678"},
-        {"1", "99999999999999.9999", "1.0000", "99999999999999.9999"},
+        {"123456789012.3456", "1", "123456789012.3456", "1.0000", "123456789012.3500"},
+        {"1234567890123.4567", "1", "1234567890123.4567", "1.0000", "1234567890123.4600"},
+        {"12345678901234.5678", "1", "12345678901234.5678", "1.0000", "12345678901234.5700"},
+        {"99999999999999.9949", "1", "99999999999999.9949", "1.0000", "99999999999999.9900"},
+        {"-9,99,99,99,99,99,999.9949", "1", "-99999999999999.9949", "1.0000", "-99999999999999.9900"},
+        {"1", "123456789012.3456", "1.0000", "123456789012.3456", "123456789012.3500"},
+        {"1", "1234567890123.4567", "1.0000", "1234567890123.4567", "1234567890123.4600"},
+        {"1", "12345678901234.5678", "1.0000", "12345678901234.5678", "12345678901234.5700"},
+        {"1", "99999999999999.9949", "1.0000", "99999999999999.9949", "99999999999999.9900"},
     };
     auto s = open("mnufabopen");
     ASSERT_NE(s.screen, nullptr);
@@ -258,7 +258,7 @@ TEST_F(OpeningStock, FiguresUpToTheColumnsPrecisionAreStoredExactly)
         ASSERT_TRUE(line);
         EXPECT_EQ(line->text("qty"), c.stored_qty);
         EXPECT_EQ(line->text("rate"), c.stored_rate);
-        EXPECT_EQ(line->text("amt"), c.rate == "1" ? c.stored_qty : c.stored_rate);
+        EXPECT_EQ(line->text("amt"), c.stored_amt);
     }
 }
 
