@@ -97,6 +97,9 @@ TEST_F(Lines, ChargesTypedCountInTheNetAmountAsTheirFigures)
     invoice* s = open_invoice();
     ASSERT_NE(s, nullptr);
     load_number(s, "3");
+    // A charge that is no figure is refused as its box is left (whatever is
+    // said); the Net Amount meanwhile counts it as 0.
+    dialogs.answer_any();
     struct Case {
         QString freight, packing, net;
     };

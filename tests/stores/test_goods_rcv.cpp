@@ -183,7 +183,7 @@ TEST_F(GoodsRcv, FabricReceiptAgainstAnOrderFromSupplierToChallan)
               (QStringList{"Sno", "ID", "job No", "Item", "Unit", "Qty Rec", "l_short", "Shrinkage", "Net Qty",
                            "Rate", "Amt", "Del Date", "Remark", "Bill"}));
     EXPECT_EQ(grid_row(s->g, 1, 0, 13),
-              (QStringList{"1", lines[0].text("id"), "JC1", "Cotton Twill", "MTR", "100", "95", "5", "90.25", "10",
+              (QStringList{"1", lines[0].text("id"), "JC1", "Cotton Twill", "MTR", "100", "95", "5", "90.25", "10.00",
                            "902.50", "", "first roll", ""}))
         << "quantities and the rate as stored, the amount in money form";
     EXPECT_EQ(s->g->width_twips(11), 0);
