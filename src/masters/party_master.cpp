@@ -266,7 +266,10 @@ void party_master::save()
     Columns values = stored_columns(save_button, table_);
     values.push_back({"type", type_->current_id()});
     // A new party gets the code "d"; an edit keeps the code the party has.
-    store_party(table_, shown_id_, values, shown_stamp_);
+    if (store_party(table_, shown_id_, values, shown_stamp_) < 0) {
+        refused(Refusal{"Entry Already Exist", "Duplicate Entry", column_box(0)});
+        return;
+    }
 
     // Ready for the next party. The type list is filled again (a buyer just
     // saved as a main buyer is offered at once) and keeps its choice, so several

@@ -1,5 +1,6 @@
 #include "masters/party_store.h"
 
+#include "core/data/identifier.h"
 #include "core/data/master_table.h"
 
 
@@ -25,6 +26,20 @@ RowStamp party_stamp(const QString& table, int id)
 
 int store_party(const QString& table, int id, Columns values, const RowStamp& loaded)
 {
+    if (table_name(table) == "buyer") {
+        // A buyer is told apart by its name and location in every list and
+        // document: another buyer of both (trimmed, any letter case) is refused.
+        QString location;
+        for (const auto& [column, value] : values)
+            if (column == "loc_name")
+                location = value.toString();
+        const QString scope = "UPPER(TRIM(loc_name)) COLLATE utf8mb4_bin = UPPER(TRIM(?))";
+        if (id > 0)
+            return update_if_new_name("buyer", id, values, scope, {location}, loaded) < 0 ? -1 : id;
+        values.insert(values.begin(), {"code", "d"});
+        const qlonglong stored = insert_if_new_name("buyer", values, scope, {location});
+        return stored > 0 ? int(stored) : -1;
+    }
     if (id > 0) {
         Transaction transaction;
         transaction.names(master_entry_name(loaded));

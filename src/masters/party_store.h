@@ -20,9 +20,11 @@ std::optional<Row> party_record(const QString& table, int id);
 RowStamp party_stamp(const QString& table, int id);
 
 // Stores a party: over record `id`, its code left as it is, or (id 0) as a
-// new party with the code "d". Returns the id stored. An update is refused
-// when another workstation changed the party since `loaded` was stamped (a
-// RecordChanged, nothing written).
+// new party with the code "d". Returns the id stored; -1, with nothing
+// written, for a buyer whose name and location another buyer holds (compared
+// trimmed, in any letter case). An update is refused when another workstation
+// changed the party since `loaded` was stamped (a RecordChanged, nothing
+// written).
 int store_party(const QString& table, int id, Columns values, const RowStamp& loaded = {});
 
 // "<Main>"'s companions in the buyer's type list: the main buyers with a

@@ -234,6 +234,54 @@ TEST_F(Buyer, ARecordGoneSinceTheListWasFilledIsReportedAndTheTypedTextStays)
     EXPECT_EQ(count_rows("buyer", "name = 'Typed'"), 1);
 }
 
+// Two buyers of one name (at one location) cannot be told apart in any list
+// or document: Save and Update refuse a name another buyer holds, trimmed and
+// in any letter case, naming the name box; nothing is stored. A despatch
+// location may carry its main buyer's name beside its own location name.
+TEST_F(Buyer, SaveAndUpdateRefuseANameAnotherBuyerHolds)
+{
+    const int crescent = insert_party("buyer", {{"code", "d"}, {"name", "Crescent Retail LLP"}});
+    const int aarohi = insert_party("buyer", {{"code", "d"}, {"name", "Aarohi Retail Pvt Ltd"}});
+    Screen* s = open_buyer();
+    const struct {
+        const char* name;
+        const char* location;
+    } taken[] = {{"crescent retail llp", ""}, {"Crescent Retail LLP ", ""}, {"  CRESCENT RETAIL LLP", " "}};
+    for (const auto& t : taken) {
+        SCOPED_TRACE(t.name);
+        retype(box(s, 0), t.name);
+        retype(loc(s), t.location);
+        retype(box(s, 4), "Pune");
+        dialogs.expect_message("Duplicate Entry", "Entry Already Exist", Icon::Information);
+        click(button(s, "Command1"));
+        dialogs.verify();
+        EXPECT_EQ(count_rows("buyer"), 2);
+        EXPECT_EQ(s->focusWidget(), box(s, 0));
+        EXPECT_EQ(box(s, 0)->text(), t.name) << "the typed name stays to be changed";
+    }
+
+    // The same name at a location of its own is another buyer's place.
+    retype(box(s, 0), "Crescent Retail LLP");
+    retype(loc(s), "MUM");
+    click(button(s, "Command1"));
+    EXPECT_EQ(count_rows("buyer", "name = 'Crescent Retail LLP'"), 2);
+
+    // Update: renaming a buyer to another's name is refused, its row kept.
+    open_from_list(s, "Aarohi Retail Pvt Ltd");
+    switch_to(s);
+    retype(box(s, 0), "CRESCENT retail llp ");
+    dialogs.expect_message("Duplicate Entry", "Entry Already Exist", Icon::Information);
+    click(button(s, "Command1"));
+    dialogs.verify();
+    EXPECT_EQ(first_text("SELECT name FROM buyer WHERE id = ?", {aarohi}), "Aarohi Retail Pvt Ltd");
+    EXPECT_EQ(first_text("SELECT name FROM buyer WHERE id = ?", {crescent}), "Crescent Retail LLP");
+    // Its own name in another letter case is no other buyer's.
+    retype(box(s, 0), "AAROHI RETAIL PVT LTD");
+    click(button(s, "Command1"));
+    EXPECT_EQ(first_text("SELECT name FROM buyer WHERE id = ?", {aarohi}), "AAROHI RETAIL PVT LTD");
+    EXPECT_EQ(count_rows("buyer"), 3);
+}
+
 TEST_F(Buyer, ABuyerIsNeverOfferedAsItsOwnMainBuyer)
 {
     const int acme = insert_party("buyer", {{"name", "Acme"}});

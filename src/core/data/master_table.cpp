@@ -4,6 +4,8 @@
 #include "core/data/db.h"
 #include "core/data/identifier.h"
 
+#include <algorithm>
+
 QString master_table(const QString& name, const QStringList& allowed)
 {
     for (const QString& a : allowed)
@@ -20,9 +22,9 @@ QString duplicate_lock_name(const QString& table)
 namespace {
 
 // Adds (id 0) or rewrites the record `id` unless another record of the scope
-// holds the name; the rows written, or -1 for a duplicate.
-int store_if_new_name(const QString& table, int id, const Columns& values, const QString& scope,
-                      const QVariantList& scope_values, const RowStamp& loaded)
+// holds the name; the new record's id or the rows written, or -1 for a duplicate.
+qlonglong store_if_new_name(const QString& table, int id, const Columns& values, const QString& scope,
+                            const QVariantList& scope_values, const RowStamp& loaded)
 {
     const QString t = table_name(table);
     // The name is checked as it is stored (blanks, tabs and line breaks at
@@ -51,17 +53,17 @@ int store_if_new_name(const QString& table, int id, const Columns& values, const
     }
     if (db_value(sql, bound).toInt() > 0)
         return -1;
-    const int written = id > 0 ? update_row(t, id, stored) : (insert_row(t, stored), 1);
+    const qlonglong written = id > 0 ? update_row(t, id, stored) : insert_row(t, stored);
     transaction.commit();
     return written;
 }
 
 } // namespace
 
-bool insert_if_new_name(const QString& table, const Columns& values, const QString& scope,
-                        const QVariantList& scope_values)
+qlonglong insert_if_new_name(const QString& table, const Columns& values, const QString& scope,
+                             const QVariantList& scope_values)
 {
-    return store_if_new_name(table, 0, values, scope, scope_values, {}) > 0;
+    return std::max<qlonglong>(store_if_new_name(table, 0, values, scope, scope_values, {}), 0);
 }
 
 int update_if_new_name(const QString& table, int id, const Columns& values, const QString& scope,
@@ -69,7 +71,7 @@ int update_if_new_name(const QString& table, int id, const Columns& values, cons
 {
     if (id <= 0)
         return 0;
-    return store_if_new_name(table, id, values, scope, scope_values, loaded);
+    return int(store_if_new_name(table, id, values, scope, scope_values, loaded));
 }
 
 QString master_entry_name(const RowStamp& loaded)

@@ -22,10 +22,10 @@ QString duplicate_lock_name(const QString& table);
 // trimmed, upper-cased name equals the trimmed, upper-cased `name` of `values`
 // (among the rows `scope` selects, e.g. "buyer_id = ?"). Names are stored
 // trimmed (insert_row). The test and the insert run in one transaction under a
-// server-wide lock, so two workstations cannot add the same name. False, with
-// nothing written, for a duplicate; shows nothing (insert_unless_duplicate in
-// doc_tell.h tells the user).
-bool insert_if_new_name(const QString& table, const Columns& values, const QString& scope = {},
+// server-wide lock, so two workstations cannot add the same name. Returns the
+// new record's id, or 0, with nothing written, for a duplicate; shows nothing
+// (insert_unless_duplicate in doc_tell.h tells the user).
+qlonglong insert_if_new_name(const QString& table, const Columns& values, const QString& scope = {},
                         const QVariantList& scope_values = {});
 
 // Writes `values` over the record `id` under the same test, the record itself
