@@ -61,6 +61,7 @@ void fill_party_lists(ItemCombo* bill_to, ItemCombo* ship_to, const std::vector<
         list->clear_items();
         for (const PartyEntry& p : parties)
             list->add_item(p.text, p.id);
+        list->set_entry_source(JOB_PARTY_SOURCE);  // a save reads the party chosen again
         list->setCurrentIndex(-1);
         if (chosen <= 0 || !list->select_id(chosen))
             if (saved > 0)

@@ -421,7 +421,7 @@ Columns PackingListScreen::header_columns() const
     for (const Field* f : {date_, bill_to_, ship_to_})
         header.push_back({f->column_name(), f->value()});
     header.insert(header.end(),
-                  {{"party_id", bill_to_->current_id()}, {"ship_id", ship_to_->current_id()}, {"style", list_style_}});
+                  {{"party_id", bill_to_->chosen_id()}, {"ship_id", ship_to_->chosen_id()}, {"style", list_style_}});
     return header;
 }
 

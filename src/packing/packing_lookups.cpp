@@ -115,7 +115,7 @@ Rows bom_job_card_rows(bool style_detail_and_article, const std::optional<QStrin
 
 QString party_entry_text(const QString& name, const QString& loc_name)
 {
-    return name + " ( " + loc_name + " ) ";
+    return master_entry_text(JOB_PARTY_SOURCE, name, loc_name);
 }
 
 std::vector<PartyEntry> job_parties(const QString& job_card)

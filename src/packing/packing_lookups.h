@@ -1,6 +1,7 @@
 #pragma once
 #include "core/data/decimal.h"
 #include "core/data/db.h"
+#include "core/data/master_source.h"
 #include "core/data/sizes.h"
 
 #include <QList>
@@ -71,6 +72,9 @@ struct PartyEntry {
     QString text;
 };
 QString party_entry_text(const QString& name, const QString& loc_name);
+// The buyer master as the party lists show its entries, so that a save reads
+// the party chosen again by its id (chosen_entry.h).
+inline const MasterSource JOB_PARTY_SOURCE = {"buyer", {}, "loc_name", std::nullopt, false, "name", " ( ", " ) "};
 
 // The buyers named by at least one despatch row of the job card (compared
 // trimmed and upper-cased), ordered by name. Reads only.

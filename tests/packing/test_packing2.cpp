@@ -793,3 +793,61 @@ TEST_F(PackingScreenTest, OrderQtyShowsTheChosenColoursOrderLineAndWhatIsLeftOfI
     EXPECT_EQ(ordered(s), m_only("600"));
     EXPECT_EQ(left(s), m_only("0"));
 }
+
+// Another workstation removes or renames the party chosen in Bill To or Ship
+// To after the lists were filled: the Add that stores the list refuses a
+// removed party naming the box and the party, storing nothing, and stores a
+// renamed one under the name the buyer master holds now.
+TEST_F(PackingScreenTest, TheAddReadsTheChosenPartiesAgainAsItStoresThem)
+{
+    struct Case {
+        const char* box;
+        QString caption;
+        QString shown;   // the party chosen in the box, as the list shows it
+        QString stored;  // the stored party and its id: "party/party_id" or "ship_name/ship_id"
+    };
+    const Case cases[] = {
+        {"Combo1", "Bill To", "ZEN RETAIL ( Head Office )", "SELECT CONCAT(party, '/', party_id) FROM pack_master"},
+        {"shp_cmb", "Ship To", "ZEN RETAIL ( North DC )", "SELECT CONCAT(ship_name, '/', ship_id) FROM pack_master"},
+    };
+    for (const Case& c : cases) {
+        for (const bool removed : {true, false}) {
+            SCOPED_TRACE(std::string(c.box) + (removed ? ", removed" : ", renamed"));
+            close_all_screens();
+            packing2* s = open_packing();
+            ASSERT_NE(s, nullptr);
+            enter_header(s);
+            const int id = list(s, c.box)->current_id();
+            ASSERT_GT(id, 0);
+            ASSERT_TRUE(run_on_other_workstation(
+                {(removed ? QString("DELETE FROM buyer WHERE id = %1")
+                          : QString("UPDATE buyer SET name = 'ZEN WORLD' WHERE id = %1"))
+                     .arg(id)}));
+            if (removed)
+                dialogs.expect_message("Invalid " + c.caption,
+                                       c.caption + " " + c.shown + " is no longer in the master: choose again",
+                                       Icon::Information);
+            add_carton(s, "1");
+            dialogs.verify();
+            if (removed) {
+                EXPECT_EQ(count_rows("pack_master"), 0);
+                EXPECT_EQ(count_rows("pack_det"), 0);
+                EXPECT_EQ(QApplication::focusWidget(), list(s, c.box));
+                EXPECT_EQ(list(s, c.box)->current_id(), 0);
+            } else {
+                EXPECT_EQ(first_text(c.stored), QString(c.shown).replace("ZEN RETAIL", "ZEN WORLD") + "/" +
+                                                    QString::number(id));
+                EXPECT_EQ(count_rows("pack_det"), 1);
+            }
+            // The next case starts from the fixture's buyers and no list.
+            close_all_screens();
+            db_exec("DELETE FROM pack_master");
+            db_exec("DELETE FROM pack_det");
+            if (removed)
+                db_exec("INSERT INTO buyer (id, name, loc_name) SELECT ?, 'ZEN RETAIL', ? FROM DUAL",
+                        {id, QString(c.shown).section("( ", 1).section(" )", 0, 0)});
+            else
+                db_exec("UPDATE buyer SET name = 'ZEN RETAIL' WHERE id = ?", {id});
+        }
+    }
+}
