@@ -488,7 +488,7 @@ void invoice::add_line()
     SizePieces added;
     for (int k = 0; k < SIZE_COUNT; ++k)
         added[size_t(k)] = Decimal::from_stored(f->sizes->texts().value(k));
-    line.insert(line.end(), {{"color", colour},
+    line.insert(line.end(), {{"color", f->colour->value()},
                              {"size", f->line_size()},
                              {"tot_pc", pieces.text()},
                              {"rate", rate.text()},

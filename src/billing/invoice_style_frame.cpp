@@ -135,6 +135,7 @@ void InvoiceStyleFrame::load_style_choices(const QString& po_no)
         return;
     }
     fill_combo(colour->list(), colours);
+    colour->list()->set_entry_source({"color"});  // a line's save reads the colour chosen again
     keep_choice(colour->list(), chosen_colour);
 }
 

@@ -382,6 +382,47 @@ TEST_F(Lines, EnteredLineKeepsItsSizeAndWeighsItsPieces)
     }
 }
 
+// Another workstation removes or renames the colour chosen after the list
+// was filled: the Add refuses a removed colour naming the box and the colour,
+// storing nothing, and stores a line of a renamed one under the name the
+// colour master holds now.
+TEST_F(Lines, AddReadsTheChosenColourAgainAsItStoresTheLine)
+{
+    invoice* s = open_entry_frame();
+    ASSERT_NE(s, nullptr);
+    InvoiceStyleFrame* f = s->style_frame;
+    for (const bool removed : {true, false}) {
+        SCOPED_TRACE(removed ? "removed" : "renamed");
+        const int stored = count_rows("inv_det", "tran_no = 3");
+        list(f, "cmb_job")->setCurrentIndex(1);
+        list(f, "cmb_style")->setCurrentIndex(1);
+        choose(list(f, "cmb_color"), "Navy");
+        const int id = list(f, "cmb_color")->current_id();
+        ASSERT_GT(id, 0);
+        type_text(f->sizes->box(2), "4");
+        ASSERT_TRUE(run_on_other_workstation({(removed ? QString("DELETE FROM color WHERE id = %1")
+                                                       : QString("UPDATE color SET name = 'Navy Blue' WHERE id = %1"))
+                                                  .arg(id)}));
+        if (removed)
+            dialogs.expect_message("Invalid Color", "Color Navy is no longer in the master: choose again",
+                                   Icon::Information);
+        click(f->add_button);
+        dialogs.verify();
+        if (removed) {
+            EXPECT_EQ(count_rows("inv_det", "tran_no = 3"), stored);
+            EXPECT_EQ(QApplication::focusWidget(), list(f, "cmb_color"));
+            EXPECT_EQ(list(f, "cmb_color")->current_id(), 0);
+            // The colour back in the master under its id, for the rename.
+            db_exec("INSERT INTO color (id, name) VALUES (?, 'Navy')", {id});
+            f->clear_entry();
+            click(s->show_button);
+        } else {
+            ASSERT_EQ(count_rows("inv_det", "tran_no = 3"), stored + 1);
+            EXPECT_EQ(first_text("SELECT color FROM inv_det ORDER BY id DESC LIMIT 1"), "Navy Blue");
+        }
+    }
+}
+
 namespace {
 
 // Job card JC-9002 ordered on two buyer POs: PO-C orders RED S 10 and M 6
