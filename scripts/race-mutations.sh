@@ -63,7 +63,7 @@ unnamed="record-stamp"
 # substitution must change its file, else the script stops: the source moved).
 mutations=(
   "none (every protection in place)|$all"
-  "number lock of a document save|$numbered|src/core/data/doc_save.cpp:s/NamedLock lock\(doc\.lock_name\(\)\);//"
+  "number lock of a document save|$numbered|src/core/data/doc_save.cpp:s/std::deque<NamedLock> held;/std::deque<QString> held;/"
   "locking read of the number claimed|number-claim|src/core/data/doc_number.cpp:s/(WHERE tran_no = \?) FOR UPDATE/\$1/"
   "locking read of the highest number|number-claim|src/core/data/doc_number.cpp:s/(MAX\(tran_no\).*) FOR UPDATE/\$1/"
   "number lock of the invoice import|invoice-import|src/billing/invoice_import_store.cpp:s/NamedLock lock\(DocNumber\(\"inv_master\"\)\.lock_name\(\)\);//"

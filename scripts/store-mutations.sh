@@ -39,6 +39,7 @@ declare -A fault=(
   [issue-line-delete]="stores_test_material_issue IssueOverRelay.ALineDeleteWhoseCommitAnswerIsLostNamesTheLineAndItsDocument"
   [register-delete]="registers_test_register_delete RegisterDelete.ADeleteWhoseCommitAnswerIsLostNamesTheDocumentAsMaybeDeleted"
   [document-delete-cut]="core_test_doc_save DocSave.ADeleteRefusedBetweenItsLinesAndItsHeaderLeavesTheDocumentWhole"
+  [last-line-cut]="core_test_doc_save DocSave.ALastLineDeleteRefusedAtItsHeaderKeepsTheLineAndTheHeader"
   [item-ids-cut]="admin_test_setup SetupTest.UpdateItemIdRefusedMidwayChangesNoTable"
   [maintenance-cut]="admin_test_maintenance Maintenance.ARoutineRefusedMidwayChangesNothing"
   [despatch-cut]="orders_test_po_dist PoDistTest.AnAddRefusedAtThePoDateCopyStoresNoLine"
@@ -52,7 +53,7 @@ declare -A fault=(
 )
 all="order-cut-midway order-full-table document-commit-cut issue-line-delete register-delete document-delete-cut"
 all="$all item-ids-cut maintenance-cut despatch-cut carton-delete-cut range-delete-cut import-cut balance-cut"
-all="$all size-plan-cut stock-fill-cut unique-keys"
+all="$all size-plan-cut stock-fill-cut unique-keys last-line-cut"
 
 # A transaction taken out: the declaration becomes an object that begins,
 # names and commits nothing.
@@ -64,14 +65,12 @@ mutations=(
   "transaction of a document save|order-cut-midway order-full-table|src/core/data/doc_save.cpp:s/^        Transaction transaction;/        $none transaction;/"
   "transaction of a document's delete|document-delete-cut|src/core/data/doc_save.cpp:s/^    Transaction transaction;/    $none transaction;/"
   "transaction of a quality document's save|document-commit-cut|src/quality/doc_store.cpp:s/^        Transaction t;/        $none t;/"
-  "transaction of a material issue's line delete|issue-line-delete|src/stores/material_issue_store.cpp:s/^    Transaction transaction;/    $none transaction;/"
+  "transaction of a line delete|issue-line-delete carton-delete-cut range-delete-cut last-line-cut|src/core/data/doc_save.cpp:s/^        Transaction line_delete;/        $none line_delete;/"
   "transaction of a register's document delete|register-delete|src/registers/inven_regi_store.cpp:s/^    Transaction t;/    $none t;/"
   "transaction of the set-up's item ids|item-ids-cut|src/admin/setup_store.cpp:s/^    Transaction tx;/    $none tx;/"
   "transaction of the date rewrite|maintenance-cut|src/admin/maintenance_store.cpp:s/^    Transaction t;/    $none t;/"
   "transaction of the reindexing|maintenance-cut|src/admin/maintenance_store.cpp:s/^    Transaction tx;/    $none tx;/"
   "transaction of a despatch line's add|despatch-cut|src/orders/despatch_store.cpp:s/^    Transaction t;/    $none t;/"
-  "transaction of a single carton's delete|carton-delete-cut|src/packing/packing1.cpp:s/^        Transaction t;/        $none t;/"
-  "transaction of a packing line's delete|range-delete-cut|src/packing/packing2.cpp:s/^    Transaction t;/    $none t;/"
   "transaction of the invoice import|import-cut|src/billing/invoice_import_store.cpp:s/^    Transaction transaction;/    $none transaction;/"
   "transaction of a stage's job card|balance-cut|src/production/stage_store.h:s/^    Transaction transaction_;/    $none transaction_;/"
   "transaction of the size plan's save|size-plan-cut|src/masters/bomm_store.cpp:s/^    Transaction plan;/    $none plan;/"

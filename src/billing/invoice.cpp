@@ -433,9 +433,15 @@ bool invoice::charges_refused(const QList<Field*>& boxes)
     return true;
 }
 
+// The invoice's last line goes with the invoice, and a new invoice follows.
 void invoice::delete_line(int row)
 {
-    ask_delete_line("inv_det", lines_grid->id_at(row), "Confirm Want to Delete this Entry", "Delete Confirmation");
+    const LineDelete done = ask_delete_line("inv_master", "inv_det", lines_grid->id_at(row),
+                                            "Confirm Want to Delete this Entry", "Delete Confirmation");
+    if (done.document) {
+        start_next_invoice();
+        return;
+    }
     fill_invoice_grid();
     lines_grid->setFocus();
 }

@@ -1,6 +1,10 @@
 #include "orders/buyer_order_store.h"
 
+#include "core/data/doc_number.h"
+#include "core/data/doc_save.h"
+#include "orders/despatch_store.h"
 #include "shared_store/order_copies.h"
+#include "shared_store/order_lines.h"
 #include "core/data/sizes.h"
 
 Rows buyer_styles_matching(const QString& buyer, const QString& prefix, bool on_job_card, int limit)
@@ -44,4 +48,19 @@ std::optional<Row> buyer_order_header(int number)
 void keep_order_copies(int number)
 {
     refresh_order_copies(number);
+}
+
+void register_buyer_order_line_hold()
+{
+    register_line_hold("po_det", LineHold{[](const Row& line) {
+                                              return QStringList{DocNumber("pack_master").lock_name(),
+                                                                 DocNumber("inv_master").lock_name(),
+                                                                 despatch_lock_name(line.text("track_code"))};
+                                          },
+                                          [](const Row& line) -> std::optional<HeldLine> {
+                                              const auto held = held_by_later_documents(line);
+                                              if (!held)
+                                                  return std::nullopt;
+                                              return HeldLine{held->text, held->title};
+                                          }});
 }

@@ -31,3 +31,8 @@ std::optional<Row> buyer_order_header(int number);
 // After an order is saved: its lines' copies of the header, and the despatch
 // rows of their job cards (order_copies.h). Part of the caller's transaction.
 void keep_order_copies(int number);
+
+// At start-up: a buyer order line is held by what the despatch instructions,
+// packing lists and invoices hold of it (held_by_later_documents, under the
+// locks their saves take), so a line delete cannot take it from under them.
+void register_buyer_order_line_hold();

@@ -2,6 +2,7 @@
 
 #include "core/app/screen_host.h"
 
+#include "orders/buyer_order_store.h"
 #include "orders/buyer_po_regi.h"
 #include "orders/job_card.h"
 #include "orders/po_dist.h"
@@ -14,4 +15,5 @@ void register_orders_screens()
     register_screen("po_dist", [] { return new po_dist; });
     register_screen("buyer_po_regi", [] { return new buyer_po_regi; });
     register_screen("job_card", [] { return new job_card; });
+    register_buyer_order_line_hold();
 }

@@ -426,7 +426,8 @@ void po_dist::add_line()
 void po_dist::delete_line(int row)
 {
     const int deleted =
-        ask_delete_line("po_distribution", lines_grid->id_at(row), "Sure Want to Delete Entry", "Confirmation Delete");
+        ask_delete_line({}, "po_distribution", lines_grid->id_at(row), "Sure Want to Delete Entry", "Confirmation Delete")
+            .rows;
     if (tell_if_affected(deleted, "Deleted", "Deleted Sussesfully"))
         fill_distribution_lines();
 }

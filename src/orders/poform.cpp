@@ -556,11 +556,20 @@ void poform::load_order_header()
         f->set_text(h->text(f->column_name()));
 }
 
-// The Delete key on a line row; the empty and totals rows hold no line.
+// The Delete key on a line row; the empty and totals rows hold no line. The
+// order's last line goes with the order, and a blank new order follows.
 void poform::delete_line(int row)
 {
-    if (ask_delete_line("po_det", lines_grid->id_at(row), "Confirm Want to Delete this Entry", "Delete Confirmation") == 0)
+    const LineDelete done = ask_delete_line("po_master", "po_det", lines_grid->id_at(row),
+                                            "Confirm Want to Delete this Entry", "Delete Confirmation");
+    if (done.rows == 0)
         return;
+    if (done.document) {
+        clear_line_entry();
+        start_new_order();
+        number_->box()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     fill_order_lines();
     lines_grid->setFocus(Qt::OtherFocusReason);
 }

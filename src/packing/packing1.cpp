@@ -408,28 +408,19 @@ void packing1::add_line()
 
 // The Delete key on a carton: after the question the carton goes, and the
 // list's carton count on its header and lines follows in the same transaction.
+// The list's last carton goes with the list, and a new list follows.
 void packing1::delete_line(int row)
 {
-    const int id = lines_grid_->id_at(row);
-    if (id <= 0 || !ask_delete("Confirm Want to Delete this Entry", "Delete Confirmation")) {
-        lines_grid_->setFocus();
-        return;
-    }
     const int number = shown_number();
-    bool deleted = false;
-    {
-        Transaction t;
-        t.names("Packing List No. " + QString::number(number));
-        deleted = delete_doc_line("pack_det", id) > 0;
-        if (deleted) {
-            rewrite_list_counts(number);
-            t.commit();
-        }
-    }
+    const LineDelete done =
+        ask_delete_line("pack_master", "pack_det", lines_grid_->id_at(row), "Confirm Want to Delete this Entry",
+                        "Delete Confirmation", {}, [&](const Row&) { rewrite_list_counts(number); });
     // The count on the header is this screen's own write: its next save compares with it.
-    if (deleted && doc_.owns(number))
+    if (done.rows > 0 && !done.document && doc_.owns(number))
         doc_.opened(number);
-    if (deleted)
+    if (done.document)
+        start_new_list();
+    else if (done.rows > 0)
         refresh_packing_grid();
     lines_grid_->setFocus();
 }

@@ -402,19 +402,20 @@ void packing2::add_line()
 
 // The Delete key on a line: after the question, the line goes and the list's
 // carton count on the header and the lines follows.
+// The list's last line goes with the list, and a new list follows.
 void packing2::delete_line(int row)
 {
-    const int id = lines_grid_->id_at(row);
-    if (id <= 0 || !ask_delete("Confirm Want to Delete this Entry", "Delete Confirmation"))
-        return;
     const int number = shown_number();
-    Transaction t;
-    t.names(document_line({}, "CTN No " + lines_grid_->text(row, 0), "Document No. " + QString::number(number)),
-            Change::Deleted);
-    if (delete_doc_line("pack_det", id) == 0)
+    const LineDelete done = ask_delete_line(
+        "pack_master", "pack_det", lines_grid_->id_at(row), "Confirm Want to Delete this Entry", "Delete Confirmation",
+        document_line({}, "CTN No " + lines_grid_->text(row, 0), "Document No. " + QString::number(number)),
+        [&](const Row&) { rewrite_list_counts(number); });
+    if (done.document) {
+        start_new_list();
         return;
-    rewrite_list_counts(number);
-    t.commit();
+    }
+    if (done.rows == 0)
+        return;
     // The count on the header is this screen's own write: its next save compares with it.
     if (doc_.owns(number))
         doc_.opened(number);

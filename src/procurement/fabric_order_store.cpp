@@ -1,6 +1,7 @@
 #include "procurement/fabric_order_store.h"
 
 #include "core/data/doc_save.h"
+#include "core/data/identifier.h"
 #include "shared_store/order_family.h"
 #include "shared_store/order_lines.h"
 
@@ -77,4 +78,56 @@ int refresh_bom_fabric_units(const QString& line_table, int number)
                        "SET b.uom = f.unit, b.width = f.width "
                        "WHERE b.grey <> '' AND (b.uom <> f.unit OR b.width <> f.width)",
                    {number});
+}
+
+namespace {
+
+// What the receipts of `receipts` from the order's supplier hold of the job
+// card and item of the order line `gone` of `orders`, beyond what the
+// supplier's order lines left order of them: the refusal, or nullopt.
+std::optional<HeldLine> held_by_receipts(const FamilyMember& orders, const FamilyMember& receipts, const Row& gone)
+{
+    if (gone.decimal("tot_qty") <= Decimal())
+        return std::nullopt;
+    const auto header = db_first("SELECT party_id, TRIM(party) FROM " + quoted_identifier(orders.header) +
+                                     " WHERE tran_no = ?",
+                                 {gone.integer("tran_no")});
+    if (!header)
+        return std::nullopt;
+    const QVariantList keys{header->integer(0), gone.text("track_code"), gone.text("item")};
+    const Decimal ordered = Decimal::from_stored(
+        db_value("SELECT COALESCE(SUM(d.tot_qty), 0) FROM " + quoted_identifier(orders.lines) + " d JOIN " +
+                     quoted_identifier(orders.header) +
+                     " h ON h.tran_no = d.tran_no WHERE h.party_id = ? AND d.track_key = UPPER(TRIM(?)) "
+                     "AND d.item_key = UPPER(TRIM(?))",
+                 keys)
+            .toString());
+    const Decimal received = Decimal::from_stored(
+        db_value("SELECT COALESCE(SUM(d.qty), 0) FROM " + quoted_identifier(receipts.lines) + " d JOIN " +
+                     quoted_identifier(receipts.header) +
+                     " h ON h.tran_no = d.tran_no WHERE h.party_id = ? AND d.track_key = UPPER(TRIM(?)) "
+                     "AND d.item_key = UPPER(TRIM(?))",
+                 keys)
+            .toString());
+    if (received <= ordered)
+        return std::nullopt;
+    const QString job_card = gone.text("track_code").trimmed();
+    return HeldLine{QString("%1%2 of %3 is held by later documents: %4 received; without this line %5 would be "
+                            "ordered. Nothing is deleted.")
+                        .arg(job_card.isEmpty() ? QString() : "Job Card " + job_card + " ",
+                             "Item " + gone.text("item").trimmed(), header->text(1), received.text(), ordered.text()),
+                    "Held by Later Documents"};
+}
+
+} // namespace
+
+void register_order_line_holds()
+{
+    for (const char* stem : {"grey", "trim", "dye", "print"}) {
+        const FamilyMember& orders = family_member_of(QString(stem) + "_po");
+        const FamilyMember& receipts = family_member_of(QString(stem) + "_rec");
+        register_line_hold(orders.lines,
+                           LineHold{[&receipts](const Row&) { return QStringList{DocNumber(receipts.header).lock_name()}; },
+                                    [&orders, &receipts](const Row& line) { return held_by_receipts(orders, receipts, line); }});
+    }
 }

@@ -49,3 +49,10 @@ Rows previous_order_lines(const QString& header_table, const QString& job_card);
 // of `line_table` the fabric master's current unit and width; only lines
 // whose unit or width differ are written. Returns the lines changed.
 int refresh_bom_fabric_units(const QString& line_table, int number);
+
+// At start-up: a purchase or job order line (grey_po, trim_po, dye_po,
+// print_po) is held by what its supplier's receipts of the same kind
+// (grey_rec, trim_rec, dye_rec, print_rec) hold of its job card and item: a
+// line delete is refused while they would then hold more than the
+// supplier's order lines left order of them, under the receipts' number lock.
+void register_order_line_holds();

@@ -752,9 +752,15 @@ void grey_poform::fill_order_lines()
               rows, two_empty_rows);
 }
 
+// The document's last line goes with its header, and a new document follows.
 void grey_poform::delete_line(int row)
 {
-    ask_delete_line(detail_, lines_grid->id_at(row), "Confirm Want to Delete this Entry", "Delete Confirmation");
+    const LineDelete done = ask_delete_line(master_, detail_, lines_grid->id_at(row),
+                                            "Confirm Want to Delete this Entry", "Delete Confirmation");
+    if (done.document) {
+        start_next_document();
+        return;
+    }
     fill_order_lines();
     lines_grid->setFocus(Qt::OtherFocusReason);
 }

@@ -2,6 +2,7 @@
 
 #include "core/app/screen_host.h"
 
+#include "procurement/fabric_order_store.h"
 #include "procurement/grey_poform.h"
 #include "procurement/pend_regi.h"
 
@@ -10,4 +11,5 @@ void register_procurement_screens()
 {
     register_screen("grey_poform", [] { return new grey_poform; });
     register_screen("pend_regi", [] { return new pend_regi; });
+    register_order_line_holds();
 }

@@ -767,7 +767,10 @@ void prod_process::delete_issue_row(int row)
         return;
     if (!ask_delete("Sure Want to Delete Entry", "Confirmation Delete"))
         return;
-    if (delete_stage_row(stage(), id))
+    const StageRowDelete done = delete_stage_row(stage(), id);
+    if (!done.held.isEmpty())
+        message_box(done.held, "Held by Later Documents", Icon::Information);
+    else if (done.deleted)
         message_box("Deleted", "Deleted Sussesfully", Icon::Information);
     refresh_process_grids();
 }

@@ -22,6 +22,24 @@ QString job_card_condition(const QString& stage, const QString& job_type, QVaria
     return where;
 }
 
+// The issue ('I') or receive ('R') rows of a job card summed, size by size.
+StageFigures figures_of(const QString& stage, const QString& job_card, const QString& job_type, QChar mode)
+{
+    QVariantList values;
+    const QString where = job_card_condition(stage, job_type, values, job_card);
+    values << QString(mode);
+    QStringList sums;
+    for (const char* column : {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs", "tot_pc"})
+        sums << "COALESCE(SUM(" + QString(column) + "), 0)";
+    const auto row = db_first("SELECT " + sums.join(", ") + " FROM " + stage_table(stage) + " WHERE " + where +
+                                  " AND mode = ?",
+                              values);
+    StageFigures f{};
+    for (int k = 0; row && k < 9; ++k)
+        f[size_t(k)] = row->decimal(k);
+    return f;
+}
+
 } // namespace
 
 const QStringList& stage_tables()
@@ -179,9 +197,38 @@ EntryResult save_stage_entry(const StageEntry& e)
     return EntryResult::Saved;
 }
 
-bool delete_stage_row(const QString& stage, qlonglong id)
+StageRowDelete delete_stage_row(const QString& stage, qlonglong id)
 {
-    return db_exec("DELETE FROM " + stage_table(stage) + " WHERE id = ? AND mode IN ('I', 'R')", {id}) > 0;
+    const QString table = stage_table(stage);
+    const QString read = "SELECT track_code, mode, type, " + QString(FIGURE_COLUMNS) + " FROM " + table +
+                         " WHERE id = ? AND mode IN ('I', 'R')";
+    const auto seen = db_first(read, {id});
+    if (!seen)
+        return {};
+    StageGuard guard(stage, seen->text("track_code"));
+    // The row as it is now that no entry of its job card is being saved.
+    const auto row = db_first(read, {id});
+    if (!row)
+        return {};
+    StageRowDelete done;
+    done.deleted = db_exec("DELETE FROM " + table + " WHERE id = ?", {id}) > 0;
+    if (row->text("mode") == "I" && stage_limits_receive(stage)) {
+        const QString job_card = row->text("track_code").trimmed();
+        const QString job_type = is_job_stage(stage) ? row->text("type") : QString();
+        const StageFigures issued = figures_of(stage, job_card, job_type, 'I');
+        const StageFigures received = figures_of(stage, job_card, job_type, 'R');
+        for (int k = 0; k < SIZE_COUNT; ++k)
+            if (row->decimal(3 + k) > Decimal() && received[size_t(k)] > issued[size_t(k)]) {
+                const Decimal left = issued[size_t(k)];
+                done.deleted = false;
+                done.held = QString("Size %1 of Job Card %2 is held by later documents: %3 received; without this "
+                                    "issue %4 would be issued. Nothing is deleted.")
+                                .arg(size_captions()[k], job_card, received[size_t(k)].text(), left.text());
+                return done;
+            }
+    }
+    guard.commit();
+    return done;
 }
 
 RowStamp stage_row_stamp(const QString& stage, qlonglong id)

@@ -96,8 +96,21 @@ enum class EntryResult { Saved, OverBalance };
 // nothing is written.
 EntryResult save_stage_entry(const StageEntry& entry);
 
-// Deletes one issue or receive row by id; false when the stage has no such row.
-bool delete_stage_row(const QString& stage, qlonglong id);
+// What the delete of a stage row did: deleted, or refused because the
+// receives of its job card hold pieces of the issue (`held`, the words for
+// the user), or nothing when the stage has no such row.
+struct StageRowDelete {
+    bool deleted = false;
+    QString held;
+};
+
+// Deletes one issue or receive row by id, under the job card's lock and in
+// one transaction. In a stage whose receives are held to what was issued, an
+// issue row is not deleted while its job card's receives would then hold more
+// of one of its sizes than the issues left:
+//   "Size M of Job Card JC1 is held by later documents: 120 received; without
+//    this issue 100 would be issued. Nothing is deleted."
+StageRowDelete delete_stage_row(const QString& stage, qlonglong id);
 
 // A receive row of a stage as it is now, for its bill details' update to
 // compare with (row_stamp.h); empty when there is no such row.

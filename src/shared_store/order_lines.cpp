@@ -399,3 +399,51 @@ std::optional<BeyondOrderLine> beyond_order_line(OrderStage stage, const OrderLi
                        line.colour.trimmed().isEmpty() ? QString() : " " + line.colour.trimmed());
     return std::nullopt;
 }
+
+std::optional<BeyondOrderLine> held_by_later_documents(const Row& gone)
+{
+    const QString job_card = gone.text("track_code").trimmed();
+    if (key(job_card).isEmpty())
+        return std::nullopt;
+    QString po_no = gone.text("party_no").trimmed();
+    if (po_no.isEmpty())
+        po_no = db_value("SELECT TRIM(party_no) FROM po_master WHERE tran_no = ?", {gone.integer("tran_no")})
+                    .toString();
+    const QString colour = gone.text("color").trimmed();
+    const OrderStage stages[] = {OrderStage::Despatch, OrderStage::Pack, OrderStage::Invoice};
+    // Under the line's own PO first, then every order of the job card.
+    QStringList orders{QString()};
+    if (!po_no.isEmpty())
+        orders.prepend(po_no);
+    for (const QString& order : orders) {
+        SizePieces ordered[3];
+        SizePieces taken[3];
+        for (int st = 0; st < 3; ++st) {
+            const LineKeys k = keys_of(stages[st], {job_card, colour, order});
+            ordered[st] = ordered_pieces(k);
+            taken[st] = taken_of_line(stages[st], k);
+        }
+        for (int s = 0; s < SIZE_COUNT; ++s) {
+            if (gone.decimal(size_columns()[s]) <= Decimal())
+                continue;
+            int beyond = -1;  // the first stage that holds more than the lines left order
+            for (int st = 2; st >= 0; --st)
+                if (taken[st][size_t(s)] > ordered[st][size_t(s)])
+                    beyond = st;
+            if (beyond < 0)
+                continue;
+            QStringList held;
+            for (int st = 0; st < 3; ++st)
+                held << taken[st][size_t(s)].text() + " " + stage_verb(stages[st]);
+            const QString of_colour = colour.isEmpty() ? QString() : " Color " + colour;
+            const QString of_order = order.isEmpty() ? QString() : " in Order " + order;
+            // What the lines left order where that stage counts (a despatch every colour).
+            return BeyondOrderLine{QString("Size %1 of Job Card %2%3%4 is held by later documents: %5; without this "
+                                           "line %6 would be ordered. Nothing is deleted.")
+                                       .arg(size_captions()[s], job_card, of_colour, of_order, held.join(", "),
+                                            ordered[beyond][size_t(s)].text()),
+                                   "Held by Later Documents"};
+        }
+    }
+    return std::nullopt;
+}

@@ -174,3 +174,20 @@ std::optional<BeyondOrderLine> beyond_order_line(OrderStage stage, const OrderLi
 // expression: an imported line holds them in tot_pc under its size's name, a
 // line added by hand in the size columns.
 QString invoice_line_pieces(const QString& size_column);
+
+// ---- An order line is held by what the stages hold of it
+//
+// Run in the transaction that deletes the buyer order line `gone` (a po_det
+// row as it was stored), after it is deleted, under the locks every stage's
+// save takes: whether the despatch instructions, packing lists or invoices
+// now hold more of a size the line ordered than the lines left order (of its
+// job card in its colour under its buyer PO, then of every order of the job
+// card). The refusal names the size, the job card, the colour, the order and
+// what each stage holds:
+//   "Size M of Job Card JC1 Color RED in Order PO-1 is held by later
+//    documents: 0 despatched, 300 packed, 250 invoiced; without this line
+//    0 would be ordered. Nothing is deleted."
+// (what would be ordered where the first stage holding too much counts: a
+// despatch counts every colour of the job card).
+// nullopt when nothing holds the line.
+std::optional<BeyondOrderLine> held_by_later_documents(const Row& gone);

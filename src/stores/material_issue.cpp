@@ -613,14 +613,13 @@ void material_issue::save()
 
 // Delete key on a line: after the question the line goes and its item's
 // balance is written again from the remaining lines.
+// The issue's last line goes with the issue, and a new issue follows.
 void material_issue::delete_line(int row)
 {
     const int id = lines_grid_->id_at(row);
     if (id <= 0)
         return;
     const auto line = issue_line(line_table_, id);
-    if (!ask_delete("Confirm Want to Delete this Entry", "Delete Confirmation"))
-        return;
     // The line as the user finds it again: its row, job card and item.
     const QString touched =
         line ? document_line(QString::number(row), line->text("track_code") + " " + line->text("item"),
@@ -630,7 +629,14 @@ void material_issue::delete_line(int row)
     std::optional<Decimal> pieces;
     if (line && job_card_entry(line->text("track_code")) >= 0)
         pieces = pieces_of(line->text("track_code"));
-    delete_issue_line(line_table_, id, touched, pieces);
+    const LineDelete done = ask_delete_line(
+        header_table_, line_table_, id, "Confirm Want to Delete this Entry", "Delete Confirmation", touched,
+        [&](const Row& gone) {
+            if (pieces)
+                write_item_balance_of(line_table_, gone.text("track_code"), gone.text("item"), *pieces);
+        });
+    if (done.document)
+        start_new_issue();
     fill_lines_by_job_card();
     refresh_item_balance();
     recalc_amount_and_balance();

@@ -103,15 +103,3 @@ std::optional<Row> issue_line(const QString& lines, int id)
                     {id});
 }
 
-int delete_issue_line(const QString& lines, int id, const QString& touched, const std::optional<Decimal>& pieces)
-{
-    Transaction transaction;
-    if (!touched.isEmpty())
-        transaction.names(touched, Change::Deleted);
-    const auto line = issue_line(lines, id);
-    const int deleted = line ? delete_doc_line(lines, id) : 0;
-    if (deleted > 0 && pieces)
-        write_item_balance_of(lines, line->text("track_code"), line->text("item"), *pieces);
-    transaction.commit();
-    return deleted;
-}

@@ -54,9 +54,3 @@ std::optional<Row> issue_header(const QString& header, int number);
 // track_code and item; none when it is gone.
 std::optional<Row> issue_line(const QString& lines, int id);
 
-// Deletes the issue line `id` of `lines` and, when `pieces` is given (its job
-// card has an order line), writes the balance of its item on the job card's
-// bill of material lines again from the lines left (write_item_balance_of),
-// in one transaction that names `touched` (document_line) as deleted.
-// Returns the lines deleted (0: it was gone, nothing written).
-int delete_issue_line(const QString& lines, int id, const QString& touched, const std::optional<Decimal>& pieces);

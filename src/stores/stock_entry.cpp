@@ -492,9 +492,16 @@ void StockEntry::fill_lines(bool opening)
         lines_grid_->setFocus(Qt::OtherFocusReason);
 }
 
+// The entry's last line goes with its header, and a new entry follows.
 void StockEntry::delete_line(int row)
 {
-    ask_delete_line(detail_, lines_grid_->id_at(row), "Confirm Want to Delete this Entry", "Delete Confirmation");
+    const LineDelete done = ask_delete_line(master_, detail_, lines_grid_->id_at(row),
+                                            "Confirm Want to Delete this Entry", "Delete Confirmation");
+    if (done.document) {
+        start_next_document();
+        number_->box()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     fill_lines();
     lines_grid_->setFocus(Qt::OtherFocusReason);
 }

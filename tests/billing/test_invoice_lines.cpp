@@ -158,9 +158,13 @@ TEST_F(Lines, DeleteAsksAndRemovesTheLine)
     EXPECT_EQ(box(s, "gamt")->text(), "3750.00");
     EXPECT_EQ(box(s, "net")->text(), "3937.50");
 
+    // The last line goes with the invoice, after one question naming it.
     s->lines_grid->select_row(1);
-    dialogs.answer_yes("Delete Confirmation", "Confirm Want to Delete this Entry");
+    dialogs.answer_yes("Delete Confirmation", "Document No. 3 has no line left: delete the document?");
     press_key(s->lines_grid, Qt::Key_Delete);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("inv_det", "tran_no = 3"), 0);
+    EXPECT_EQ(count_rows("inv_master", "tran_no = 3"), 0) << "the invoice stays without a line";
     EXPECT_EQ(s->lines_grid->rowCount(), 1);
     EXPECT_EQ(box(s, "net")->text(), "0.00") << "no line, no totals";
 }

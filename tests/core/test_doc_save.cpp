@@ -91,8 +91,9 @@ TEST_F(DocSave, DeletesSayDoneOnlyWhenARowWentAway)
             dialogs.answer_yes("Delete Confirmation", "Confirm Want to Delete this Entry");
         else if (c.answer == false)
             dialogs.answer_no("Delete Confirmation", "Confirm Want to Delete this Entry");
-        const int rows = ask_delete_line("grey_rec_det", c.id, "Confirm Want to Delete this Entry",
-                                         "Delete Confirmation");
+        const int rows = ask_delete_line("grey_rec_master", "grey_rec_det", c.id, "Confirm Want to Delete this Entry",
+                                         "Delete Confirmation")
+                             .rows;
         EXPECT_EQ(rows, c.deleted);
         if (c.deleted)
             dialogs.expect_message("Confirm Deletion", "Deleted", Icon::Information);
@@ -102,6 +103,102 @@ TEST_F(DocSave, DeletesSayDoneOnlyWhenARowWentAway)
     EXPECT_EQ(dialogs.seen().size(), 4u);
     EXPECT_EQ(count_rows("grey_rec_det"), 1);
     EXPECT_EQ(count_rows("grey_rec_det", "item = 'Lycra'"), 1);
+}
+
+// No header without a line: the delete of a document's last line is asked
+// for with the document and takes the header with it; No keeps both. A line
+// among others is asked the usual question and leaves the header.
+TEST_F(DocSave, TheLastLineGoesWithItsHeaderAfterOneQuestionNamingTheDocument)
+{
+    DocNumber doc("grey_open_master");
+    for (const char* item : {"Rib", "Lycra"})
+        save_document(doc, 1, {{"party", "Store"}}, "grey_open_det", {{"item", item}});
+    DocNumber other("grey_open_master");
+    save_document(other, 2, {{"party", "Store"}}, "grey_open_det", {{"item", "Rib"}});
+    const int rib = saved_line("grey_open_det", 1, "Rib");
+    const int lycra = saved_line("grey_open_det", 1, "Lycra");
+    const QString usual = "Confirm Want to Delete this Entry";
+    const QString last = "Document No. 1 has no line left: delete the document?";
+
+    struct Case {
+        const char* what;
+        int id;
+        QString question;
+        bool yes;
+        int rows;       // deleted, the header counted
+        bool document;  // the header went too
+        int headers;    // of document 1 afterwards
+        int lines;
+    };
+    const Case cases[] = {
+        {"a line among others", rib, usual, true, 1, false, 1, 1},
+        {"the last line, answered No", lycra, last, false, 0, false, 1, 1},
+        {"the last line, answered Yes", lycra, last, true, 2, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.yes)
+            dialogs.answer_yes("Delete Confirmation", c.question);
+        else
+            dialogs.answer_no("Delete Confirmation", c.question);
+        const LineDelete done = ask_delete_line("grey_open_master", "grey_open_det", c.id, usual, "Delete Confirmation");
+        dialogs.verify();
+        EXPECT_EQ(done.rows, c.rows);
+        EXPECT_EQ(done.document, c.document);
+        EXPECT_FALSE(done.held);
+        EXPECT_EQ(count_rows("grey_open_master", "tran_no = 1"), c.headers);
+        EXPECT_EQ(count_rows("grey_open_det", "tran_no = 1"), c.lines);
+    }
+    EXPECT_EQ(count_rows("grey_open_master", "tran_no = 2"), 1) << "another document kept its header";
+    EXPECT_EQ(count_rows("grey_open_det", "tran_no = 2"), 1);
+}
+
+// The lines changed between the question and the delete (another
+// workstation added or deleted one): nothing is deleted, and the caller asks
+// again as they are now.
+TEST_F(DocSave, ALineDeleteAskedOnLinesThatChangedSinceDeletesNothing)
+{
+    DocNumber doc("trim_open_master");
+    save_document(doc, 1, {{"party", "Store"}}, "trim_open_det", {{"item", "Button"}});
+    const int button = saved_line("trim_open_det", 1, "Button");
+
+    // Asked as one line among others, yet it is the last.
+    LineDelete done = delete_doc_line("trim_open_master", "trim_open_det", button, false);
+    EXPECT_TRUE(done.lines_changed);
+    EXPECT_EQ(done.rows, 0);
+    EXPECT_EQ(count_rows("trim_open_det"), 1);
+    EXPECT_EQ(count_rows("trim_open_master"), 1);
+
+    // Asked as the last line, yet another workstation added one meanwhile.
+    ASSERT_TRUE(run_on_other_workstation({"INSERT INTO trim_open_det (tran_no, item) VALUES (1, 'Zip')"}));
+    done = delete_doc_line("trim_open_master", "trim_open_det", button, true);
+    EXPECT_TRUE(done.lines_changed);
+    EXPECT_FALSE(done.document);
+    EXPECT_EQ(count_rows("trim_open_det"), 2);
+    EXPECT_EQ(count_rows("trim_open_master"), 1);
+
+    // As it is now: a line among others.
+    done = delete_doc_line("trim_open_master", "trim_open_det", button, false);
+    EXPECT_FALSE(done.lines_changed);
+    EXPECT_EQ(done.rows, 1);
+    EXPECT_EQ(count_rows("trim_open_det", "item = 'Zip'"), 1);
+    EXPECT_EQ(count_rows("trim_open_master"), 1);
+}
+
+// The server refuses the header's DELETE after the last line went: the whole
+// delete goes back, the document keeps its header and its line.
+TEST_F(DocSave, ALastLineDeleteRefusedAtItsHeaderKeepsTheLineAndTheHeader)
+{
+    DocNumber doc("grey_open_master");
+    save_document(doc, 1, {{"party", "Store"}}, "grey_open_det", {{"item", "Rib"}});
+    const int rib = saved_line("grey_open_det", 1, "Rib");
+    {
+        RefusedStatement refused("DELETE FROM `grey_open_master`", "refused");
+        EXPECT_THROW(delete_doc_line("grey_open_master", "grey_open_det", rib, true), DbError);
+        ASSERT_TRUE(refused.refused()) << "the header's DELETE was sent";
+    }
+    EXPECT_EQ(count_rows("grey_open_master"), 1);
+    EXPECT_EQ(count_rows("grey_open_det"), 1) << "the line is gone while its header stays";
 }
 
 TEST_F(DocSave, UpdatesByLineIdReportTheRowsMatched)

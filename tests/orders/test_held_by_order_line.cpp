@@ -9,6 +9,7 @@
 
 #include "billing/billing_fixture.h"
 #include "orders/po_dist.h"
+#include "orders/poform.h"
 #include "support/race.h"
 
 #include "core/kit/size_row.h"
@@ -370,6 +371,122 @@ TEST_F(HeldByOrderLine, EveryPathTakesEachColourOnlyUpToItsOrderLine)
         c.act(*this);
         dialogs.verify();
         EXPECT_EQ(c.stored(*this), c.expected);
+    }
+}
+
+// ---------------------------------------------------------------- deleting an order line
+
+namespace {
+
+// Buyer Purchase Order 1 opened by its number, the Delete key on its first
+// line of the colour, the question answered Yes.
+void delete_order_line(const QString& colour, ScriptedDialogs& dialogs)
+{
+    auto* s = screen_as<poform>("poform");
+    ASSERT_NE(s, nullptr);
+    QApplication::setActiveWindow(s);
+    auto* number = control<QLineEdit>(s, "tno");
+    focus_on(number);
+    retype(number, "1");
+    press_key(number, Qt::Key_Tab);
+    Grid* g = control<Grid>(s, "g");
+    ASSERT_NE(g, nullptr);
+    int row = -1;
+    for (int r = 1; r < g->rowCount() && row < 0; ++r)
+        if (g->id_at(r) > 0 && g->text(r, 3) == colour)
+            row = r;
+    ASSERT_GT(row, 0) << "order 1 shows no " << colour.toStdString() << " line";
+    g->select_row(row);
+    dialogs.answer_yes("Delete Confirmation", "Confirm Want to Delete this Entry");
+    press_key(g, Qt::Key_Delete);
+}
+
+} // namespace
+
+// The Delete key on a buyer order line (a change of its quantity, colour or
+// size is a delete and an Add again): refused while the despatch
+// instructions, packing lists or invoices hold more of one of its sizes than
+// the order's other lines give, naming the size, the colour, the order and
+// what each holds, and nothing is deleted; free when they hold no more.
+TEST_F(HeldByOrderLine, AnOrderLineIsNotDeletedUnderWhatLaterDocumentsHoldOfIt)
+{
+    struct Case {
+        const char* name;
+        std::function<void(HeldByOrderLine&)> before;
+        QString colour;   // the line deleted
+        QString refusal;  // "" when the line goes
+        int red_lines;    // RED lines of the order afterwards
+        int navy_lines;
+    };
+    const QString held = "Size %1 of Job Card JC1 Color %2 in Order PO-1 is held by later documents: %3; without "
+                         "this line %4 would be ordered. Nothing is deleted.";
+    const std::vector<Case> cases = {
+        {"RED M packed", [](HeldByOrderLine& t) { t.stored_list(9, "RED", 2, 300); }, "RED",
+         held.arg("M", "RED", "0 despatched, 300 packed, 0 invoiced", "0"), 1, 1},
+        {"RED M invoiced", [](HeldByOrderLine& t) { t.stored_invoice(6, "RED", "M", 250); }, "RED",
+         held.arg("M", "RED", "0 despatched, 0 packed, 250 invoiced", "0"), 1, 1},
+        // To add it again as 100, the line must go first.
+        {"RED M packed and invoiced",
+         [](HeldByOrderLine& t) {
+             t.stored_list(9, "RED", 2, 300);
+             t.stored_invoice(6, "RED", "M", 250);
+         },
+         "RED", held.arg("M", "RED", "0 despatched, 300 packed, 250 invoiced", "0"), 1, 1},
+        {"RED XS invoiced", [](HeldByOrderLine& t) { t.stored_invoice(6, "RED", "XS", 1); }, "RED",
+         held.arg("XS", "RED", "0 despatched, 0 packed, 1 invoiced", "0"), 1, 1},
+        // The despatch instructions name no colour: NAVY's 600 M are left to them.
+        {"M despatched beyond NAVY's", [](HeldByOrderLine&) { packing_test::insert_despatch("JC1", 0, "PO-1", {0, 0, 601}); },
+         "RED", held.arg("M", "RED", "601 despatched, 0 packed, 0 invoiced", "600"), 1, 1},
+        {"NAVY L despatched", [](HeldByOrderLine&) { packing_test::insert_despatch("JC1", 0, "PO-1", {0, 0, 0, 1}); },
+         "NAVY", held.arg("L", "NAVY", "1 despatched, 0 packed, 0 invoiced", "0"), 1, 1},
+        {"M despatched within NAVY's", [](HeldByOrderLine&) { packing_test::insert_despatch("JC1", 0, "PO-1", {0, 0, 600}); },
+         "RED", "", 0, 1},
+        {"NAVY packed: RED is free", [](HeldByOrderLine& t) { t.stored_list(9, "NAVY", 2, 600); }, "RED", "", 0, 1},
+        {"RED packed within a second RED line",
+         [](HeldByOrderLine& t) {
+             t.order_line(1, "RED", {100, 0, 300}, RED_RATE);
+             t.stored_list(9, "RED", 2, 300);
+             t.stored_invoice(6, "RED", "XS", 100);
+         },
+         "RED", "", 1, 1},
+        // Packed under PO-2, which orders RED too: order 1's RED line is free.
+        {"RED packed under another order",
+         [](HeldByOrderLine& t) {
+             t.order("PO-2", 2);
+             t.order_line(2, "RED", {0, 0, 300}, RED_RATE);
+             t.stored_list(9, "RED", 2, 300);
+             db_exec("UPDATE pack_master SET party_no = 'PO-2'");
+         },
+         "RED", "", 1, 1},
+        // ... and every order of the job card holds what is packed under a PO no order has.
+        {"RED packed under a PO no order has",
+         [](HeldByOrderLine& t) {
+             t.stored_list(9, "RED", 2, 300);
+             db_exec("UPDATE pack_master SET party_no = 'PO-3'");
+         },
+         "RED",
+         "Size M of Job Card JC1 Color RED is held by later documents: 0 despatched, 300 packed, 0 invoiced; without "
+         "this line 0 would be ordered. Nothing is deleted.",
+         1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        close_all_screens();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const char* table : {"po_distribution", "pack_det", "pack_master", "inv_det", "inv_master", "po_det"})
+            db_exec(QString("DELETE FROM %1").arg(table));
+        db_exec("DELETE FROM po_master WHERE tran_no <> 1");
+        order_line(1, "RED", {100, 0, 300}, RED_RATE);
+        order_line(1, "NAVY", {0, 0, 600, 200}, NAVY_RATE);
+        c.before(*this);
+        run_menu("mnuponew");
+        if (!c.refusal.isEmpty())
+            dialogs.expect_message("Held by Later Documents", c.refusal, Icon::Information);
+        delete_order_line(c.colour, dialogs);
+        dialogs.verify();
+        EXPECT_EQ(count_rows("po_det", "color = 'RED'"), c.red_lines);
+        EXPECT_EQ(count_rows("po_det", "color = 'NAVY'"), c.navy_lines);
+        EXPECT_EQ(count_rows("po_master", "tran_no = 1"), 1);
     }
 }
 

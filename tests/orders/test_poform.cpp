@@ -555,11 +555,15 @@ TEST_F(PoformTest, DeleteAsksAndRemovesTheLineOfTheRow)
     EXPECT_EQ(s->lines_grid->text(4, 14), "14.00");
     EXPECT_EQ(focus_name(), "g");
 
+    // The last line goes with the order, after one question naming it.
+    const int number = first_text("SELECT tran_no FROM po_master").toInt();
     s->lines_grid->select_row(1);
-    dialogs.answer_yes("Delete Confirmation", "Confirm Want to Delete this Entry");
+    dialogs.answer_yes("Delete Confirmation",
+                       QString("Document No. %1 has no line left: delete the document?").arg(number));
     press_key(s->lines_grid, Qt::Key_Delete);
+    dialogs.verify();
     EXPECT_EQ(count_rows("po_det"), 0);
-    EXPECT_EQ(count_rows("po_master"), 1) << "the header stays";
+    EXPECT_EQ(count_rows("po_master"), 0) << "the order stays without a line";
     EXPECT_EQ(s->lines_grid->rowCount(), 1);
 }
 

@@ -261,6 +261,78 @@ TEST_F(OrderLines, DeleteAsksForALineAndLeavesEmptyRowsAlone)
     EXPECT_EQ(count_rows("grey_po_det"), 1);
 }
 
+// A purchase or job order line is held by what its supplier's receipts of
+// the kind hold of its job card and item: its delete is refused, naming
+// them, while they would then hold more than the supplier's lines left
+// order; receipts of another supplier or item leave it free.
+TEST_F(OrderLines, AnOrderLineIsNotDeletedUnderWhatItsSupplierReceived)
+{
+    struct Case {
+        const char* name;
+        const char* menu;
+        const char* receipts;  // the receipt tables' stem
+        QString item;          // the line deleted (the other line orders `other`)
+        QString other;
+        QString received_item;
+        QString received_from;
+        QString received;
+        QString refusal;  // "" when the line goes
+    };
+    const QString held = "Job Card JC1 Item %1 of Sri Ganesh Textiles is held by later documents: %2 received; "
+                         "without this line %3 would be ordered. Nothing is deleted.";
+    const std::vector<Case> cases = {
+        {"fabric received", "mnugrey", "grey_rec", "Cotton Twill", "Denim 12oz", "Cotton Twill", "Sri Ganesh Textiles",
+         "60", held.arg("Cotton Twill", "60", "0")},
+        {"fabric received within a second line", "mnugrey", "grey_rec", "Cotton Twill", "Cotton Twill",
+         "Cotton Twill", "Sri Ganesh Textiles", "100", ""},
+        {"fabric received beyond a second line", "mnugrey", "grey_rec", "Cotton Twill", "Cotton Twill",
+         "Cotton Twill", "Sri Ganesh Textiles", "101", held.arg("Cotton Twill", "101", "100")},
+        {"another item received", "mnugrey", "grey_rec", "Cotton Twill", "Denim 12oz", "Denim 12oz",
+         "Sri Ganesh Textiles", "100", ""},
+        {"received from another supplier", "mnugrey", "grey_rec", "Cotton Twill", "Denim 12oz", "Cotton Twill",
+         "Amman Dyeing Works", "60", ""},
+        {"trims received", "mnuacc", "trim_rec", "Button 4 Hole", "Zip 7in", "Button 4 Hole", "Sri Ganesh Textiles",
+         "1", held.arg("Button 4 Hole", "1", "0")},
+        {"dyed cloth received", "mnudyeissus", "dye_rec", "Cotton Twill", "Denim 12oz", "Cotton Twill",
+         "Sri Ganesh Textiles", "5", held.arg("Cotton Twill", "5", "0")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        close_all_screens();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QString stem = QString(c.menu) == "mnugrey" ? "grey_po" : QString(c.menu) == "mnuacc" ? "trim_po" : "dye_po";
+        for (const QString& table : {stem + "_master", stem + "_det", QString(c.receipts) + "_master",
+                                     QString(c.receipts) + "_det"})
+            db_exec("DELETE FROM " + table);
+        grey_poform* s = open_order(c.menu);
+        ASSERT_NE(s, nullptr);
+        choose_header(s);
+        choose_job(s, "JC1");
+        for (const QString& item : {c.item, c.other}) {
+            choose(control<ItemCombo>(s, "cmb_item"), item);
+            type_into(control<QLineEdit>(s, "tot_qty"), "100");
+            type_into(control<DateBox>(s, "mdate"), "20/01/2027");
+            click(s->add_button);
+        }
+        ASSERT_EQ(count_rows(stem + "_det"), 2);
+        const int supplier = first_text("SELECT id FROM supplier WHERE name = ?", {c.received_from}).toInt();
+        db_exec("INSERT INTO " + QString(c.receipts) + "_master (tran_no, party, party_id) VALUES (1, ?, ?)",
+                {c.received_from, supplier});
+        db_exec("INSERT INTO " + QString(c.receipts) + "_det (tran_no, track_code, item, qty) VALUES (1, 'JC1', ?, ?)",
+                {c.received_item, c.received});
+
+        s->lines_grid->select_row(1);
+        ASSERT_EQ(s->lines_grid->text(1, 3), c.item);
+        dialogs.answer_yes("Delete Confirmation", "Confirm Want to Delete this Entry");
+        if (!c.refusal.isEmpty())
+            dialogs.expect_message("Held by Later Documents", c.refusal, Icon::Information);
+        press_key(s->lines_grid, Qt::Key_Delete);
+        dialogs.verify();
+        EXPECT_EQ(count_rows(stem + "_det"), c.refusal.isEmpty() ? 1 : 2);
+        EXPECT_EQ(count_rows(stem + "_master"), 1);
+    }
+}
+
 TEST_F(OrderLines, PreviousIssuesListTheJobCardsLinesOfThisKindFromEverySupplier)
 {
     auto doc = [](const QString& stem, int no, const QString& date, const QString& party, const QString& job,

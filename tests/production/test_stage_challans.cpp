@@ -70,19 +70,47 @@ TEST_F(StageRows, DeletingAnIssueRowAsksTellsAndRewritesTheBalance)
     dialogs.verify();
     EXPECT_EQ(count_rows("stich", "mode = 'I'"), 2);
 
+    // The first issue: ANAND's 10 S still cover the 4 S received.
+    dialogs.answer_yes("Confirmation Delete", "Sure Want to Delete Entry")
+        .expect_message("Deleted Sussesfully", "Deleted", Icon::Information);
+    key_on_row(s->issues_grid, 1, Qt::Key_Delete);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("stich", "id = ?", {issue1}), 0);
+    EXPECT_EQ(count_rows("stich", "id = ?", {issue2}), 1);
+    EXPECT_EQ(s->issues_grid->text(2, 4), "") << "the grid is refreshed";
+    EXPECT_EQ(balance_rows("stich", "JC1"),
+              (std::vector<QStringList>{{"0", "6", "0", "0", "0", "0", "0", "0", "6"}}));
+
+    // The total row names no record: the Delete key does nothing there.
+    key_on_row(s->issues_grid, 3, Qt::Key_Delete);
+    EXPECT_EQ(count_rows("stich", "mode = 'I'"), 1);
+}
+
+// An issue row is held by what its job card's receives hold: without
+// ANAND's 10 S, RAVI's 2 S would not cover the 4 S received.
+TEST_F(StageRows, AnIssueRowIsNotDeletedUnderWhatItsJobCardReceived)
+{
+    prod_process* s = show_job("mnustich", "JC1");
+    ASSERT_NE(s, nullptr);
+    dialogs.answer_yes("Confirmation Delete", "Sure Want to Delete Entry")
+        .expect_message("Held by Later Documents",
+                        "Size S of Job Card JC1 is held by later documents: 4 received; without this issue 2 would "
+                        "be issued. Nothing is deleted.",
+                        Icon::Information);
+    key_on_row(s->issues_grid, 2, Qt::Key_Delete);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("stich", "mode = 'I'"), 2);
+    EXPECT_EQ(balance_rows("stich", "JC1")[0][8], "42");
+
+    // Once the receive is gone, so is the hold.
+    dialogs.answer_yes("Delete Confirmation", "Confirm Want to Delete this Entry");
+    key_on_row(s->receives_grid, 1, Qt::Key_Delete);
+    dialogs.verify();
     dialogs.answer_yes("Confirmation Delete", "Sure Want to Delete Entry")
         .expect_message("Deleted Sussesfully", "Deleted", Icon::Information);
     key_on_row(s->issues_grid, 2, Qt::Key_Delete);
     dialogs.verify();
     EXPECT_EQ(count_rows("stich", "id = ?", {issue2}), 0);
-    EXPECT_EQ(count_rows("stich", "id = ?", {issue1}), 1);
-    EXPECT_EQ(s->issues_grid->text(2, 4), "") << "the grid is refreshed";
-    EXPECT_EQ(balance_rows("stich", "JC1"),
-              (std::vector<QStringList>{{"1", "-2", "3", "4", "5", "6", "7", "8", "32"}}));
-
-    // The total row names no record: the Delete key does nothing there.
-    key_on_row(s->issues_grid, 3, Qt::Key_Delete);
-    EXPECT_EQ(count_rows("stich", "mode = 'I'"), 1);
 }
 
 TEST_F(StageRows, DeletingAReceiveRowAsksAndRewritesTheBalance)

@@ -672,7 +672,7 @@ TEST_F(GoodsRcv, ACorrectionOverAnotherWorkstationsChangeIsRefused)
     EXPECT_EQ(first_text(stored), "third look|11.0000");
 }
 
-TEST_F(GoodsRcv, DeleteAsksAndKeepsTheHeader)
+TEST_F(GoodsRcv, DeleteAsksAndTheLastLineTakesTheHeaderWithIt)
 {
     auto s = open("mnugreyr");
     ASSERT_NE(s.screen, nullptr);
@@ -691,13 +691,17 @@ TEST_F(GoodsRcv, DeleteAsksAndKeepsTheHeader)
     press_key(s->g, Qt::Key_Delete);
     EXPECT_EQ(count_rows("grey_rec_det"), 2);
 
-    for (int left : {1, 0}) {
+    // The last line is asked for with its receipt, and takes its header with it.
+    const QString number = first_text("SELECT tran_no FROM grey_rec_master");
+    for (const QString& question : {QString("Confirm Want to Delete this Entry"),
+                                    "Document No. " + number + " has no line left: delete the document?"}) {
         s->g->setCurrentCell(1, 2);
-        dialogs.answer_yes("Delete Confirmation", "Confirm Want to Delete this Entry");
+        dialogs.answer_yes("Delete Confirmation", question);
         press_key(s->g, Qt::Key_Delete);
-        EXPECT_EQ(count_rows("grey_rec_det"), left);
+        dialogs.verify();
     }
-    EXPECT_EQ(count_rows("grey_rec_master"), 1);
+    EXPECT_EQ(count_rows("grey_rec_det"), 0);
+    EXPECT_EQ(count_rows("grey_rec_master"), 0);
     EXPECT_EQ(s->g->text(0, 2), "job No");
     EXPECT_EQ(s->g->text(1, 1), "");
 }

@@ -1018,7 +1018,9 @@ TEST_F(IssueData, EnterCarriesTheLineToAddAndDeleteAnsweredWithEnterKeepsIt)
     EXPECT_EQ(figure_text(first_text("SELECT rate FROM cut_iss_det")), "3");
     EXPECT_EQ(QApplication::focusWidget(), s->cmb_item);
 
-    dialogs.answer_enter("Delete Confirmation", "Confirm Want to Delete this Entry");
+    // The issue's only line: asked for with the issue; Enter answers No.
+    dialogs.answer_enter("Delete Confirmation",
+                         "Document No. " + s->tno->text() + " has no line left: delete the document?");
     s->g->setCurrentCell(1, 2);
     press_key(s->g, Qt::Key_Delete);
     EXPECT_EQ(count_rows("cut_iss_det"), 1);
@@ -1067,7 +1069,8 @@ TEST_F(IssueOverRelay, ALineDeleteWhoseCommitAnswerIsLostNamesTheLineAndItsDocum
     choose_at(s->cmb_style, 0);  // JC1
     choose(s->cmb_item, "Twill");
     add(s, "100", "2.5");
-    ASSERT_EQ(count_rows("cut_iss_det"), 1);
+    add(s, "50", "2.5");  // a line among others: the delete leaves the issue
+    ASSERT_EQ(count_rows("cut_iss_det"), 2);
 
     s->g->select_row(1);
     relay->cut_after("COMMIT");
@@ -1087,7 +1090,7 @@ TEST_F(IssueOverRelay, ALineDeleteWhoseCommitAnswerIsLostNamesTheLineAndItsDocum
     EXPECT_TRUE(seen[1].text.startsWith(outcome_unknown_text(line, Change::Deleted))) << seen[1].text.toStdString();
     EXPECT_TRUE(seen[1].text.contains(line + " may have been deleted")) << seen[1].text.toStdString();
     EXPECT_FALSE(seen[1].text.contains("saved")) << seen[1].text.toStdString();
-    EXPECT_EQ(stored("SELECT COUNT(*) FROM cut_iss_det"), 0) << "the server did delete the line";
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM cut_iss_det"), 1) << "the server did delete the line";
 }
 
 // A remark in Tamil, typed as a user types it, is stored exactly, shown in the

@@ -94,6 +94,17 @@ TEST_F(MaterialIssueStore, TheBillOfMaterialListsFabricsOrTrimsWithTheirConsumpt
     EXPECT_TRUE(issue_bom_items("JC2", false).empty());
 }
 
+// An issue line's delete, as the screen makes it: the balance follows in
+// the delete's transaction when the job card has pieces.
+static int delete_issue_line(const QString& lines, int id, const QString& touched, const std::optional<Decimal>& pieces)
+{
+    return delete_doc_line({}, lines, id, false, touched, [&](const Row& gone) {
+               if (pieces)
+                   write_item_balance_of(lines, gone.text("track_code"), gone.text("item"), *pieces);
+           })
+        .rows;
+}
+
 TEST_F(MaterialIssueStore, ADeletedLineTakesItsIssueOffTheBalanceOnlyWhenItsJobCardHasPieces)
 {
     const int line = insert_issue_line("cut_iss", 1, "JC1", "Cotton Twill", "10");

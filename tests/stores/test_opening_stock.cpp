@@ -112,15 +112,16 @@ TEST_F(OpeningStock, FabricStoreLinesWithTheirItemStoreAndDate)
     EXPECT_EQ(s->g->width_twips(3), 4500 / Grid::TWIPS_PER_PIXEL * Grid::TWIPS_PER_PIXEL);
     EXPECT_EQ(s->g->width_twips(9), 3500 / Grid::TWIPS_PER_PIXEL * Grid::TWIPS_PER_PIXEL);
 
-    // Delete asks; the header stays when the last line goes.
+    // Delete asks; the last line is asked for with its entry and takes the header with it.
     s->g->setCurrentCell(2, 3);
     dialogs.answer_yes("Delete Confirmation", "Confirm Want to Delete this Entry");
     press_key(s->g, Qt::Key_Delete);
     s->g->setCurrentCell(1, 3);
-    dialogs.answer_yes("Delete Confirmation", "Confirm Want to Delete this Entry");
+    dialogs.answer_yes("Delete Confirmation", "Document No. 1 has no line left: delete the document?");
     press_key(s->g, Qt::Key_Delete);
+    dialogs.verify();
     EXPECT_EQ(count_rows("grey_open_det"), 0);
-    EXPECT_EQ(count_rows("grey_open_master"), 1);
+    EXPECT_EQ(count_rows("grey_open_master"), 0);
     EXPECT_EQ(s->g->text(1, 1), "");
 
     // An entry without a line is nothing to save: the screen stays on it.

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
+#include <deque>
 
 namespace {
 
@@ -107,6 +108,32 @@ void refuse_changed_header(const DocNumber& doc, const NumberClaim& claim)
         refuse_if_changed(doc.loaded(), "Document No. " + QString::number(claim.number));
 }
 
+// What holds the lines of each line table, by line table in lower case.
+QHash<QString, LineHold>& line_holds()
+{
+    static QHash<QString, LineHold> holds;
+    return holds;
+}
+
+// Runs `work` holding the named locks `names`, taken in the order given; they
+// are released together once it returned (or threw).
+void under_locks(const QStringList& names, const std::function<void()>& work)
+{
+    std::deque<NamedLock> held;
+    for (const QString& name : names)
+        held.emplace_back(name);
+    work();
+}
+
+// Whether document `number` has a line other than `id`.
+bool has_other_line(const QString& line_table, int number, int id)
+{
+    return db_first("SELECT 1 FROM " + quoted_identifier(line_table) + " FORCE INDEX (" +
+                        quoted_identifier(line_table.toLower() + "_tran_no") + ") WHERE tran_no = ? AND id <> ? LIMIT 1",
+                    {number, id})
+        .has_value();
+}
+
 } // namespace
 
 qlonglong insert_row(const QString& table, const Columns& values)
@@ -143,8 +170,7 @@ NumberClaim store_document(DocNumber& doc, int number, const Columns& header, co
 {
     NumberClaim claim;
     RowStamp stored;
-    {
-        NamedLock lock(doc.lock_name());
+    under_locks({doc.lock_name()}, [&] {
         Transaction transaction;
         claim = doc.claim(number);
         if (claim.number != 0) {
@@ -158,7 +184,7 @@ NumberClaim store_document(DocNumber& doc, int number, const Columns& header, co
             stored = RowStamp::of(doc.header_table(), "tran_no", claim.number);
             transaction.commit();
         }
-    }
+    });
     doc.finish(claim, stored);
     return claim;
 }
@@ -199,11 +225,74 @@ int update_doc_line(const QString& line_table, int id, const Columns& values)
     return update_row(line_table, id, values);
 }
 
-int delete_doc_line(const QString& line_table, int id)
+void register_line_hold(const QString& line_table, LineHold hold)
+{
+    line_holds().insert(line_table.trimmed().toLower(), std::move(hold));
+}
+
+std::optional<int> last_line_of(const QString& line_table, int id)
 {
     if (id <= 0)
-        return 0;
-    return db_exec("DELETE FROM " + quoted_identifier(table_name(line_table)) + " WHERE id = ?", {id});
+        return std::nullopt;
+    const QString table = table_name(line_table);
+    const auto line = db_first("SELECT tran_no FROM " + quoted_identifier(table) + " WHERE id = ?", {id});
+    if (!line)
+        return std::nullopt;
+    const int number = int(line->integer(0));
+    if (has_other_line(table, number, id))
+        return std::nullopt;
+    return number;
+}
+
+LineDelete delete_doc_line(const QString& header_table, const QString& line_table, int id, bool last,
+                           const QString& touched, const std::function<void(const Row& line)>& also)
+{
+    LineDelete done;
+    if (id <= 0)
+        return done;
+    const QString lines = table_name(line_table);
+    const QString read_line = "SELECT * FROM " + quoted_identifier(lines) + " WHERE id = ?";
+    const auto seen = db_first(read_line, {id});
+    if (!seen)
+        return done;
+    const LineHold hold = line_holds().value(lines.toLower());
+    QStringList locks;
+    if (!header_table.isEmpty())
+        locks << DocNumber(header_table).lock_name();
+    if (hold.locks)
+        locks << hold.locks(*seen);
+    under_locks(locks, [&] {
+        Transaction line_delete;
+        // The line as it is now that every save that counts it waits.
+        const auto line = db_first(read_line, {id});
+        if (!line)
+            return;
+        const int number = int(line->integer("tran_no"));
+        const QString document = "Document No. " + QString::number(number);
+        if (!touched.isEmpty() || !header_table.isEmpty())
+            line_delete.names(touched.isEmpty() || last ? document : touched, Change::Deleted);
+        if (!header_table.isEmpty()) {
+            if (has_other_line(lines, number, id) == last) {
+                done.lines_changed = true;
+                return;
+            }
+        }
+        const int deleted = db_exec("DELETE FROM " + quoted_identifier(lines) + " WHERE id = ?", {id});
+        if (hold.beyond) {
+            done.held = hold.beyond(*line);
+            if (done.held)
+                return;
+        }
+        if (last && !header_table.isEmpty())
+            done.document = db_exec("DELETE FROM " + quoted_identifier(table_name(header_table)) +
+                                        " WHERE tran_no = ?",
+                                    {number}) > 0;
+        if (also)
+            also(*line);
+        line_delete.commit();
+        done.rows = deleted + (done.document ? 1 : 0);
+    });
+    return done;
 }
 
 int delete_document(const QString& header_table, const QString& line_table, int number)

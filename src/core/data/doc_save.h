@@ -2,6 +2,7 @@
 #include "core/data/db.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <optional>
@@ -65,9 +66,62 @@ qlonglong insert_doc_line(const QString& line_table, int number, const Columns& 
 // line: nothing runs, 0.
 int update_doc_line(const QString& line_table, int id, const Columns& values);
 
-// Deletes the line `id`; the rows deleted (0 for an id of 0 or less, without a
-// statement).
-int delete_doc_line(const QString& line_table, int id);
+// ---- Deleting a line
+//
+// A line that later documents count (received, packed, invoiced, despatched)
+// is held by what they hold: it cannot go while they would then hold more than
+// the lines left give. And no header stays without a line: the delete of a
+// document's last line takes its header with it.
+
+// What later documents hold beyond what is left once a line went: told, and
+// the delete undone.
+struct HeldLine {
+    QString text;
+    QString title;
+};
+
+// What holds the lines of a line table; registered at start-up by the
+// subsystem whose documents count them (register_line_hold).
+struct LineHold {
+    // The locks every save of those later documents takes while it checks
+    // itself against the lines, named from the line as stored: the delete
+    // takes them too, so that neither sees the other half done.
+    std::function<QStringList(const Row& line)> locks;
+    // Run in the delete's transaction after the line is deleted: what the
+    // later documents hold beyond the lines left; nullopt when nothing.
+    std::function<std::optional<HeldLine>(const Row& line)> beyond;
+};
+void register_line_hold(const QString& line_table, LineHold hold);
+
+// What a line delete did.
+struct LineDelete {
+    int rows = 0;                  // rows deleted, the header counted with its last line
+    bool document = false;         // the line was its document's last: the header went too
+    bool lines_changed = false;    // another workstation added or deleted lines of the
+                                   // document meanwhile, so the line is no longer (or now
+                                   // is) the last: nothing deleted, ask again
+    std::optional<HeldLine> held;  // refused: what later documents hold; nothing deleted
+};
+
+// The document number of line `id` when it is its document's last line; nullopt
+// when the document has other lines, or there is no such line.
+std::optional<int> last_line_of(const QString& line_table, int id);
+
+// Deletes the line `id` of `line_table` in one transaction, under the
+// document number lock of `header_table` (every Add of the document takes it)
+// and the locks of what holds the line (register_line_hold). `last` says what
+// the user was asked: the document's last line, to go with its header (whose
+// row is deleted too), or one line among others. When the lines are no longer
+// as the user was asked, nothing is deleted (lines_changed). A held line is
+// refused (held) and nothing deleted. `also` runs the screen's further writes
+// of the same delete (counts, balances) inside the transaction, after the
+// line went and the header stayed, given the line as it was. An id of 0 or
+// less, or a line already gone: nothing, 0 rows. With `header_table` empty
+// (lines of no header) only the line goes. `touched` names the line for a
+// COMMIT whose answer is lost (document_line, db.h); "Document No. <n>" by
+// default and whenever the document goes. Shows nothing.
+LineDelete delete_doc_line(const QString& header_table, const QString& line_table, int id, bool last,
+                           const QString& touched = {}, const std::function<void(const Row& line)>& also = {});
 
 // Deletes the header `number` and every line with that tran_no, in one
 // transaction; the rows deleted, header and lines together.

@@ -80,13 +80,29 @@ int update_unless_duplicate(const QString& table, int id, const Columns& values,
     return matched;
 }
 
-int ask_delete_line(const QString& line_table, int id, const QString& question, const QString& title)
+LineDelete ask_delete_line(const QString& header_table, const QString& line_table, int id, const QString& question,
+                           const QString& title, const QString& touched,
+                           const std::function<void(const Row& line)>& also)
 {
     if (id <= 0)
-        return 0;
-    if (!ask_delete(question, title))
-        return 0;
-    return delete_doc_line(line_table, id);
+        return {};
+    // Twice at most: a second change of the lines under the question is left
+    // to the next Delete key.
+    for (int asked = 0; asked < 2; ++asked) {
+        const std::optional<int> last = header_table.isEmpty() ? std::nullopt : last_line_of(line_table, id);
+        const QString text =
+            last ? QString("Document No. %1 has no line left: delete the document?").arg(*last) : question;
+        if (!ask_delete(text, title))
+            return {};
+        const LineDelete done = delete_doc_line(header_table, line_table, id, last.has_value(), touched, also);
+        if (done.held) {
+            message_box(done.held->text, done.held->title, Icon::Information);
+            return done;
+        }
+        if (!done.lines_changed)
+            return done;
+    }
+    return {};
 }
 
 bool tell_if_affected(int rows, const QString& text, const QString& title)

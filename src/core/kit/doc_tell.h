@@ -48,9 +48,18 @@ int update_unless_duplicate(const QString& table, int id, const Columns& values,
                             const QVariantList& scope_values = {}, const RowStamp& loaded = {});
 
 // The Delete key on a lines grid: for a row that names a line (id > 0) asks
-// `question` / `title` (Yes/No, No the default) and on Yes deletes the line; a
-// row without an id asks nothing and deletes nothing. Returns the rows deleted.
-int ask_delete_line(const QString& line_table, int id, const QString& question, const QString& title);
+// `question` / `title` (Yes/No, No the default) and on Yes deletes the line
+// (delete_doc_line, doc_save.h); a row without an id asks nothing and deletes
+// nothing. A document's last line is asked for with the document instead,
+// "Document No. <n> has no line left: delete the document?" under the same
+// title: Yes deletes the line and the header, No keeps both. A line that later
+// documents hold is refused with their words, nothing deleted. When another
+// workstation changed the document's lines meanwhile the question is put
+// again as they are now. `touched` and `also` as for delete_doc_line. With `header_table`
+// empty the lines have no header: only the line goes.
+LineDelete ask_delete_line(const QString& header_table, const QString& line_table, int id, const QString& question,
+                           const QString& title, const QString& touched = {},
+                           const std::function<void(const Row& line)>& also = {});
 
 // Shows `text` / `title` (information icon) only when `rows` is above 0, so
 // "Deleted" or "Updated" is said only when a row was really affected. Returns
