@@ -499,6 +499,7 @@ void StockEntry::delete_line(int row)
                                             "Confirm Want to Delete this Entry", "Delete Confirmation");
     if (done.document) {
         start_next_document();
+        fill_lines();
         number_->box()->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -379,8 +379,8 @@ TEST_F(HeldByOrderLine, EveryPathTakesEachColourOnlyUpToItsOrderLine)
 namespace {
 
 // Buyer Purchase Order 1 opened by its number, the Delete key on its first
-// line of the colour, the question answered Yes.
-void delete_order_line(const QString& colour, ScriptedDialogs& dialogs)
+// line of the colour, the question answered Yes; the refusal expected, if any.
+void delete_order_line(const QString& colour, const QString& refusal, ScriptedDialogs& dialogs)
 {
     auto* s = screen_as<poform>("poform");
     ASSERT_NE(s, nullptr);
@@ -398,6 +398,8 @@ void delete_order_line(const QString& colour, ScriptedDialogs& dialogs)
     ASSERT_GT(row, 0) << "order 1 shows no " << colour.toStdString() << " line";
     g->select_row(row);
     dialogs.answer_yes("Delete Confirmation", "Confirm Want to Delete this Entry");
+    if (!refusal.isEmpty())
+        dialogs.expect_message("Held by Later Documents", refusal, Icon::Information);
     press_key(g, Qt::Key_Delete);
 }
 
@@ -480,9 +482,7 @@ TEST_F(HeldByOrderLine, AnOrderLineIsNotDeletedUnderWhatLaterDocumentsHoldOfIt)
         order_line(1, "NAVY", {0, 0, 600, 200}, NAVY_RATE);
         c.before(*this);
         run_menu("mnuponew");
-        if (!c.refusal.isEmpty())
-            dialogs.expect_message("Held by Later Documents", c.refusal, Icon::Information);
-        delete_order_line(c.colour, dialogs);
+        delete_order_line(c.colour, c.refusal, dialogs);
         dialogs.verify();
         EXPECT_EQ(count_rows("po_det", "color = 'RED'"), c.red_lines);
         EXPECT_EQ(count_rows("po_det", "color = 'NAVY'"), c.navy_lines);

@@ -123,8 +123,12 @@ TEST_F(OpeningStock, FabricStoreLinesWithTheirItemStoreAndDate)
     EXPECT_EQ(count_rows("grey_open_det"), 0);
     EXPECT_EQ(count_rows("grey_open_master"), 0);
     EXPECT_EQ(s->g->text(1, 1), "");
+    // A blank new entry follows, under the number now free.
+    EXPECT_EQ(s->tno->text(), "1");
+    EXPECT_EQ(s->party_list->currentText(), "");
 
     // An entry without a line is nothing to save: the screen stays on it.
+    choose(s->party_list, "Main Store");
     dialogs.expect_message("Nothing to Save",
                            "Choose the Item Name and add a line: Document No. 1 holds no line to save",
                            Icon::Information);
