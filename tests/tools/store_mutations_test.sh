@@ -22,8 +22,8 @@ expect_misfit "a new transaction made by make_unique" \
   "the protection at src/packing/packing_list_screen.cpp:" \
   src/packing/packing_list_screen.cpp '$_ = "    auto held = std::make_unique<Transaction>();\n" . $_ if $. == 1'
 expect_misfit "a proven transaction named unreachable" \
-  "is taken out by 'transaction of a packing line's delete' and named unreachable" \
-  scripts/store-mutations.sh '$_ .= "  \"src/packing/packing2.cpp|Transaction t;|a cut cannot be seen\"\n" if /^unreachable=\(/'
+  "is taken out by 'transaction of a line delete' and named unreachable" \
+  scripts/store-mutations.sh '$_ .= "  \"src/core/data/doc_save.cpp|Transaction line_delete;|a cut cannot be seen\"\n" if /^unreachable=\(/'
 expect_misfit "a fault test renamed" \
   "test unique-keys: tests/core/test_unique_keys.cpp has no TEST_F(ErpTest, EachUniqueKeyRefusesASecondRow)" \
   tests/core/test_unique_keys.cpp 's/EachUniqueKeyRefusesASecondRow/EachKeyRefusesASecondRow/'
