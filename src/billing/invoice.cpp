@@ -439,7 +439,7 @@ void invoice::delete_line(int row)
     const LineDelete done = ask_delete_line("inv_master", "inv_det", lines_grid->id_at(row),
                                             "Confirm Want to Delete this Entry", "Delete Confirmation");
     if (done.document) {
-        start_next_invoice();
+        start_next_invoice(false);
         return;
     }
     fill_invoice_grid();

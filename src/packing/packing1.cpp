@@ -419,7 +419,7 @@ void packing1::delete_line(int row)
     if (done.rows > 0 && !done.document && doc_.owns(number))
         doc_.opened(number);
     if (done.document)
-        start_new_list();
+        start_new_list(false);
     else if (done.rows > 0)
         refresh_packing_grid();
     lines_grid_->setFocus();

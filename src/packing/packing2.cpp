@@ -411,7 +411,7 @@ void packing2::delete_line(int row)
         document_line({}, "CTN No " + lines_grid_->text(row, 0), "Document No. " + QString::number(number)),
         [&](const Row&) { rewrite_list_counts(number); });
     if (done.document) {
-        start_new_list();
+        start_new_list(false);
         return;
     }
     if (done.rows == 0)
