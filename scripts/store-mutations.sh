@@ -88,6 +88,11 @@ unreachable=(
   "src/masters/bomm_store.cpp|Transaction codes;|holds a single write (the UPDATE or the INSERT of the job card's row of bomm_sku, after its read): a cut leaves nothing half-done; the article codes race holds the read and the write together (race-mutations.sh)"
   "src/core/data/master_table.cpp|Transaction transaction;|holds a single write (the INSERT of the record, or its UPDATE, after the duplicate check of its name): a cut leaves nothing half-done; the name masters' race holds the check and the write together (race-mutations.sh)"
   "src/masters/bomm_store.cpp|Transaction staging;|the bill of material's print staging in this connection's own copy of bomm_bill: a staging cut midway stops the print, and nothing else reads the copy (every print stages it afresh)"
+  "src/core/data/db.cpp|Transaction transaction;|holds a single write (the statement that stores a chosen master entry, after the entry is read again): a cut leaves nothing half-done"
+  "src/masters/party_store.cpp|Transaction transaction;|holds a single write (the UPDATE of the party, after its locked compare with the row as loaded): a cut leaves nothing half-done; the party race holds the compare and the write together (race-mutations.sh)"
+  "src/masters/style_store.cpp|Transaction transaction;|holds a single write (the UPDATE of the style or of its rates, after its locked compare with the row as loaded): a cut leaves nothing half-done"
+  "src/production/stage_store.cpp|Transaction transaction;|holds a single write (the UPDATE of the receive row's bill details, after its locked compare with the row as loaded): a cut leaves nothing half-done"
+  "src/stores/goods_rcv_store.cpp|Transaction transaction;|holds a single write (the UPDATE of the corrected receipt line, after its locked compare with the line as loaded): a cut leaves nothing half-done"
   "src/tools/year_parts.h|guard_(std::make_unique<Transaction>())|the sample year's loader of year_gen and the benchmark, not the program: no user action reaches it"
 )
 

@@ -37,6 +37,11 @@ struct ChangedCase {
     QString as_a_saved;
 };
 
+void PrintTo(const ChangedCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 Grid* list_of(const QString& screen) { return control<Grid>(find_screen(screen), "g"); }
 QLineEdit* box_of(const QString& screen, const QString& name) { return control<QLineEdit>(find_screen(screen), name); }
 QPushButton* button_of(const QString& screen, const QString& name)

@@ -202,7 +202,7 @@ TEST_F(ExitSweep, TheWindowCloseButtonClosesAScreenWhoseBoxCheckRefocuses)
     screen_test::choose(buyer, "ACME", screen_test::Popups::Closed);
     close_popups(s);
     QCoreApplication::processEvents();
-    EXPECT_EQ(dialogs_since(dialogs, before), "\"\" / \"No Order Available  for this Buyer\"");
+    EXPECT_EQ(dialogs_since(dialogs, before), "\"Order Dashboard\" / \"No Order Available  for this Buyer\"");
     EXPECT_EQ(QApplication::focusWidget(), buyer);
 
     const size_t at_close = dialogs.seen().size();

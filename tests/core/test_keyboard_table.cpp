@@ -359,15 +359,16 @@ TEST_F(KeyboardTable, AnAltLetterNoButtonOwnsTypesNothing)
         focus_on(box);
         if (*c.typed)
             type_text(box, c.typed);
-        QLineEdit* edit = qobject_cast<QLineEdit*>(box);
-        if (auto* list = qobject_cast<QComboBox*>(box))
-            edit = list->lineEdit();
-        ASSERT_NE(edit, nullptr) << "the box takes typing";
-        const QString before = edit->text();
+        // A list of fixed entries takes no typing: what it shows is its choice.
+        auto* list = qobject_cast<QComboBox*>(box);
+        QLineEdit* edit = list ? list->lineEdit() : qobject_cast<QLineEdit*>(box);
+        ASSERT_TRUE(edit || list) << "the box takes keys";
+        const auto shown = [&] { return edit ? edit->text() : list->currentText(); };
+        const QString before = shown();
         const size_t said = dialogs.seen().size();
         QTest::keyClick(QApplication::focusWidget(), c.key, Qt::AltModifier);
         QCoreApplication::processEvents();
-        EXPECT_EQ(edit->text(), before);
+        EXPECT_EQ(shown(), before);
         EXPECT_EQ(dialogs.seen().size(), said);
         ASSERT_TRUE(s) << "the screen stays open";
         EXPECT_EQ(name_of(focused(s), s), QString(c.box));

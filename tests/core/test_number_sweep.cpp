@@ -379,7 +379,7 @@ const std::vector<SaveCase>& save_cases()
          {{"fabric.unit", "KGS", {}, "cmb_unit"}, {"fabric.categ", "Knits", {}, "cmb_grp"}}},
         {"mnutrim", {choose("cmb_unit", "PCS"), choose("cmb_grp", "Labels"), press("Command3")}, "name LIKE 'SWEEP %'",
          {{"trim.unit", "PCS", {}, "cmb_unit"}, {"trim.categ", "Labels", {}, "cmb_grp"}}},
-        {"mnusetup", {press("Command8")}, "id > 0", {}, {" / Done"}},
+        {"mnusetup", {press("Command8")}, "id > 0", {}, {"Software Setup Parameters / Done"}},
         {"mnusku",
          {type("my_name", "PL-2040-POLO"), choose("cmb_categ", "Tops"), choose("cmb_buyer", BUYER),
           choose("cmb_brand", "North Trail"), choose("cmb_color", "Navy"), type("GSTP", "12"), press("Command1")},

@@ -96,10 +96,10 @@ TEST_F(PieceRates, GridListsEveryStyleWithItsFourRates)
     EXPECT_EQ(g->rowCount(), 5);
 
     // newest first
-    const QStringList tee_row = {"1", QString::number(tee), "Tee", "Tops", "Acme", "Blue Bird", "", "0", "0", "0",
-                                 "0", "JC1", "Navy", ""};
+    const QStringList tee_row = {"1", QString::number(tee), "Tee", "Tops", "Acme", "Blue Bird", "", "0.00", "0.00", "0.00",
+                                 "0.00", "JC1", "Navy", ""};
     const QStringList polo_row = {"2",   QString::number(polo), "Polo", "Shirt", "Zed Mart", "Alpha Wear", "",
-                                  "1.25", "8",                  "0.5",      "2",          "JC2",        "Red", ""};
+                                  "1.25", "8.00",               "0.50",     "2.00",       "JC2",        "Red", ""};
     for (int c = 0; c < 14; ++c) {
         EXPECT_EQ(g->text(1, c), tee_row[c]) << "column " << c;
         EXPECT_EQ(g->text(2, c), polo_row[c]) << "column " << c;
@@ -233,10 +233,10 @@ TEST_F(PieceRates, UpdateStoresTheFourRatesOnly)
         EXPECT_EQ(shown(name)->current_text(), "") << name << ": no style is picked any more";
     EXPECT_EQ(shown_picture(picture()), QSize()) << "nor its picture";
     const int row = grid_row_of(grid(), polo);
-    EXPECT_EQ(grid()->text(row, 7), "12.5");
-    EXPECT_EQ(grid()->text(row, 8), "0");
-    EXPECT_EQ(grid()->text(row, 9), "1000");
-    EXPECT_EQ(grid()->text(row, 10), "7");
+    EXPECT_EQ(grid()->text(row, 7), "12.50");
+    EXPECT_EQ(grid()->text(row, 8), "0.00");
+    EXPECT_EQ(grid()->text(row, 9), "1000.00");
+    EXPECT_EQ(grid()->text(row, 10), "7.00");
 
     // nothing picked any more: Save stores nothing
     retype(box("cut_rate"), "99");

@@ -68,10 +68,10 @@ TEST_F(RegisterTest, ListsEveryOrderLineWithItsHeader)
     EXPECT_EQ(grid_row(g, 0, 0, 14), (QStringList{"Sno", "Date", "Entry No", "Code", "Party Name", "", "Item", "Unit",
                                                   "Qty", "", "", "Rate", "Amt", "Job Card", ""}));
     EXPECT_EQ(grid_row(g, 1, 0, 14), (QStringList{"1", "01/02/2018", "1", "", "Zeta Retail", "", "ZT-1", "Pc", "10",
-                                                  "", "", "3", "30.00", "JC-C", ""}))
+                                                  "", "", "3.00", "30.00", "JC-C", ""}))
         << "money keeps two decimals";
     EXPECT_EQ(grid_row(g, 3, 0, 14), (QStringList{"3", "15/01/2018", "3", "", "Alpha Stores", "", "ST-3", "Pc", "10",
-                                                  "", "", "12.5", "125.00", "JC-B", ""}));
+                                                  "", "", "12.50", "125.00", "JC-B", ""}));
     EXPECT_EQ(column(s, 2), (QStringList{"1", "2", "3", "3"}));
     EXPECT_EQ(grid_row(g, 5, 0, 14), QStringList(15, ""));
     EXPECT_EQ(grid_row(g, 6, 0, 14), QStringList(15, ""));

@@ -91,9 +91,9 @@ TEST_F(OrderLines, AFabricPurchaseOrderOfThreeLines)
                                                    "Total Qty", "Rate", "Amt", "Del Date", "Remark"}));
     EXPECT_EQ(g->rowCount(), 3 + 3);
     EXPECT_EQ(grid_row(g, 1, 0, 14), (QStringList{"1", lines[0].text("id"), "JC1", "Cotton Twill", "MTR", "600", "5",
-                                                   "630", "42.5", "26775.00", "20/01/2027", "urgent", "", "", ""}));
+                                                   "630", "42.50", "26775.00", "20/01/2027", "urgent", "", "", ""}));
     EXPECT_EQ(grid_row(g, 3, 0, 11), (QStringList{"3", lines[2].text("id"), "BULK", "Rib 1x1", "KGS", "0", "0", "50",
-                                                   "40", "2000.00", "30/01/2027", "stock"}));
+                                                   "40.00", "2000.00", "30/01/2027", "stock"}));
     EXPECT_EQ(g->width_twips(3), 4500);
     EXPECT_EQ(grid_row(g, 4, 0, 14), QStringList(15));
 }

@@ -75,7 +75,7 @@ TEST_F(OrderRegister, MenuCommandOpensTheOrderKindWithSuppliersAndJobCards)
                            "Tot Qty", "Rate", "Amt", "Job Card", "Remark           ", "ID", "TYPE", "B_Detail"}));
     EXPECT_EQ(grid_row(g, 2, 0, 17),
               (QStringList{"2", "05/01/2018", "2", "", "Kumar Mills", "", "Cotton 40s", "Mtr", "100.5", "5", "105.525",
-                           "80", "8442.00", "JC2", "urgent", cotton_id, "Bulk", "Bill 12"}));
+                           "80.00", "8442.00", "JC2", "urgent", cotton_id, "Bulk", "Bill 12"}));
     EXPECT_EQ(listed(g, 6), (QStringList{"Rayon", "Cotton 40s", "Lycra", "Denim", "Acrylic"}));
     EXPECT_EQ(listed(g, 0), (QStringList{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(grid_row(g, 7, 0, 17), QStringList(18, ""));
@@ -222,7 +222,7 @@ TEST_F(RegisterTest, ReceiptAndOpeningStockRegistersUseTheLineKind)
     const Grid* g = control<Grid>(s, "g");
     EXPECT_EQ(grid_row(g, 0, 6, 10), (QStringList{"Item", "Unit", "Qty", "", ""}));
     EXPECT_EQ(grid_row(g, 1, 1, 17), (QStringList{"03/01/2018", "1", "", "Kumar Mills", "", "Cotton 40s", "Mtr", "40",
-                                                  "", "", "12.5", "500.00", "JC1", "", g->text(1, 15), "Inward",
+                                                  "", "", "12.50", "500.00", "JC1", "", g->text(1, 15), "Inward",
                                                   "Bill 7"}));
     EXPECT_EQ(g->rowCount(), 1 + 1 + 2);
     for (int c : {9, 10})

@@ -68,14 +68,14 @@ TEST_F(GoodsRcvStore, ACorrectedLineKeepsItsQuantityAndTakesTheAmountOfTheNewRat
 
     const LineCorrection done = correct_receipt_line("grey_rec_det", id, "short by two", "3.3333", "Bill 77");
     EXPECT_EQ(done.rows, 1);
-    EXPECT_EQ(done.amount.text(), "8.4999") << "2.55 x 3.3333 = 8.499915, at the column's four decimals";
+    EXPECT_EQ(done.amount.text(), "8.5") << "2.55 x 3.3333 = 8.499915, rounded once to the paisa";
     const auto line = receipt_line("grey_rec_det", id);
     ASSERT_TRUE(line);
     EXPECT_EQ(line->text("remark"), "short by two");
     EXPECT_EQ(line->decimal("rate").text(), "3.3333");
     EXPECT_EQ(first_text("SELECT CONCAT(qty, '|', amt, '|', color) FROM grey_rec_det WHERE id = " +
                          QString::number(id)),
-              "2.5500|8.4999|Bill 77");
+              "2.5500|8.5000|Bill 77");
     EXPECT_EQ(first_text("SELECT CONCAT(rate, '|', amt, '|', remark) FROM grey_rec_det WHERE id = " +
                          QString::number(other)),
               "5.0000|20.0000|other")
