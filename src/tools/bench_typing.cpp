@@ -159,6 +159,32 @@ std::vector<double> type_keys(ItemCombo* box, const QStringList& typed_texts, QS
     return waits;
 }
 
+// Types `typed` into the list as a user does (type_keys) and adds what each
+// key waited to `seen`, counting a wait over `bound_ms` late; the matches shown
+// are the case's rows and each key's wait a figure of its own.
+Shown typed_into(ItemCombo* box, const QStringList& typed, double bound_ms, Typed& seen)
+{
+    focus_on(box);
+    const qlonglong before = questions();
+    QStringList texts;
+    const std::vector<double> waits = type_keys(box, typed, texts);
+    // Less the statement that read the count.
+    seen.statements += questions() - before - 1;
+    ++seen.runs;
+    for (size_t k = 0; k < waits.size(); ++k) {
+        ++seen.keys;
+        seen.late += waits[k] > bound_ms;
+        if (waits[k] > seen.greatest) {
+            seen.greatest = waits[k];
+            seen.greatest_at = texts[k];
+        }
+    }
+    const int shown = int(box->shown_matches().size());
+    Shown result{[shown] { return shown; }};
+    result.keys_ms = [waits] { return waits; };
+    return result;
+}
+
 } // namespace
 
 void add_typing_case(std::vector<BenchCase>& cases)
@@ -200,25 +226,7 @@ void add_typing_case(std::vector<BenchCase>& cases)
         auto* box = control_as<ItemCombo>(s, "Combo1");
         if (!box->refills_as_typed())
             throw BenchError("The supplier list does not list what is typed");
-        focus_on(box);
-        const qlonglong before = questions();
-        QStringList texts;
-        const std::vector<double> waits = type_keys(box, TYPED, texts);
-        // Less the statement that read the count.
-        seen->statements += questions() - before - 1;
-        ++seen->runs;
-        for (size_t k = 0; k < waits.size(); ++k) {
-            ++seen->keys;
-            seen->late += waits[k] > KEY_INTERVAL_MS;
-            if (waits[k] > seen->greatest) {
-                seen->greatest = waits[k];
-                seen->greatest_at = texts[k];
-            }
-        }
-        const int shown = int(box->shown_matches().size());
-        Shown result{[shown] { return shown; }};
-        result.keys_ms = [waits] { return waits; };
-        return result;
+        return typed_into(box, TYPED, KEY_INTERVAL_MS, *seen);
     };
     c.note = [seen] {
         const QString line = QString("per key: %1 keys, %2 over %3 ms, greatest %4 ms (at \"%5\"); statements while typing: %6 in %7 runs")
@@ -261,14 +269,10 @@ const QString FABRIC_WORDS =
 // contains it.
 const QStringList STYLES_TYPED = {"polo-pi", "stripe"};
 
-struct DependentTyped {
-    bool made = false;   // the temporary style table exists
+// ... and of the dependent list's case (`made`: the temporary style table exists).
+struct DependentTyped : Typed {
     QString buyer;       // the buyer all its styles are under
     std::vector<double> chosen_ms;  // choosing the buyer, per run
-    int runs = 0, keys = 0, late = 0;
-    double greatest = 0;
-    QString greatest_at;
-    qlonglong statements = 0;
 };
 
 } // namespace
@@ -320,24 +324,7 @@ void add_dependent_typing_case(std::vector<BenchCase>& cases)
         auto* box = control_as<ItemCombo>(s, "cmb_style");
         if (!box->refills_as_typed())
             throw BenchError("The style list does not list what is typed");
-        focus_on(box);
-        const qlonglong before = questions();
-        QStringList texts;
-        const std::vector<double> waits = type_keys(box, STYLES_TYPED, texts);
-        seen->statements += questions() - before - 1;
-        ++seen->runs;
-        for (size_t k = 0; k < waits.size(); ++k) {
-            ++seen->keys;
-            seen->late += waits[k] > DEPENDENT_KEY_MS;
-            if (waits[k] > seen->greatest) {
-                seen->greatest = waits[k];
-                seen->greatest_at = texts[k];
-            }
-        }
-        const int shown = int(box->shown_matches().size());
-        Shown result{[shown] { return shown; }};
-        result.keys_ms = [waits] { return waits; };
-        return result;
+        return typed_into(box, STYLES_TYPED, DEPENDENT_KEY_MS, *seen);
     };
     c.note = [seen] {
         std::vector<double> chosen = seen->chosen_ms;
@@ -357,7 +344,10 @@ void add_dependent_typing_case(std::vector<BenchCase>& cases)
                 .arg(chosen.empty() ? 0 : chosen.front(), 0, 'f', 1)
                 .arg(chosen.empty() ? 0 : chosen.back(), 0, 'f', 1)
                 .arg(median, 0, 'f', 1);
-        *seen = DependentTyped{seen->made, seen->buyer};
+        DependentTyped fresh;
+        fresh.made = seen->made;
+        fresh.buyer = seen->buyer;
+        *seen = fresh;
         return line;
     };
     cases.push_back(c);
