@@ -61,6 +61,11 @@ Rows received_lines(int number)
                      {number});
 }
 
+Rows po_job_cards(const QString& po_no)
+{
+    return order_job_cards("UPPER(TRIM(m.party_no)) = UPPER(TRIM(?))", {po_no});
+}
+
 std::optional<Row> style_of_job_card(const QString& job)
 {
     return db_first("SELECT hsncode, detail, gst_p FROM sku WHERE track_key = ?", {job});

@@ -35,6 +35,10 @@ Rows invoice_lines(int number);
 // xxxs (accepted).
 Rows received_lines(int number);
 
+// The job cards of the order lines under buyer PO `po_no` (compared trimmed
+// and upper-cased), each once, as order_job_cards gives them.
+Rows po_job_cards(const QString& po_no);
+
 // The style of job card `job` (sku.track_key): its hsncode, detail and gst_p;
 // nothing when the job card has no style.
 std::optional<Row> style_of_job_card(const QString& job);

@@ -1,7 +1,6 @@
 #include "billing/invoice_style_frame.h"
 
 #include "billing/invoice_store.h"
-#include "shared_store/order_lines.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/enter_chain.h"
@@ -118,7 +117,7 @@ void InvoiceStyleFrame::load_style_choices(const QString& po_no)
     job_card->list()->clear_items();
     style->list()->add_item(SELECT_STYLE);
     job_card->list()->add_item(SELECT_JOB);
-    const Rows lines = order_job_cards("UPPER(TRIM(m.party_no)) = UPPER(TRIM(?))", {po_no});
+    const Rows lines = po_job_cards(po_no);
     for (const Row& line : lines) {
         style->list()->add_item(line.text("sku"));
         job_card->list()->add_item(line.text("track_code"));

@@ -162,7 +162,7 @@ int fabric::update_record(int id)
 {
     if (refused_entry())
         return -1;
-    return update_unless_duplicate(table_, id, item_values(), {}, {}, edited_stamp());
+    return update_unless_duplicate(table_, id, item_values(), {}, edited_stamp());
 }
 
 // The stored item as it is: a unit or category no longer in its master

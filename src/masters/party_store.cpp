@@ -33,11 +33,11 @@ int store_party(const QString& table, int id, Columns values, const RowStamp& lo
         for (const auto& [column, value] : values)
             if (column == "loc_name")
                 location = value.toString();
-        const QString scope = "UPPER(TRIM(loc_name)) COLLATE utf8mb4_bin = UPPER(TRIM(?))";
+        const Columns scope{{"loc_name", location}};
         if (id > 0)
-            return update_if_new_name("buyer", id, values, scope, {location}, loaded) < 0 ? -1 : id;
+            return update_if_new_name("buyer", id, values, scope, loaded) < 0 ? -1 : id;
         values.insert(values.begin(), {"code", "d"});
-        const qlonglong stored = insert_if_new_name("buyer", values, scope, {location});
+        const qlonglong stored = insert_if_new_name("buyer", values, scope);
         return stored > 0 ? int(stored) : -1;
     }
     if (id > 0) {

@@ -48,7 +48,7 @@ void sku_group::add_record()
 
 int sku_group::update_record(int id)
 {
-    return update_unless_duplicate(table_, id, stored_columns(save_button, table_), {}, {}, edited_stamp());
+    return update_unless_duplicate(table_, id, stored_columns(save_button, table_), {}, edited_stamp());
 }
 
 void sku_group::load_record(const Row& record)

@@ -91,7 +91,7 @@ void tna::add_record()
     Columns step = stored_columns(save_button, "tna");
     step.push_back({"buyer_id", buyer_id});
     step.push_back({"type", chosen_group_code()});
-    if (insert_unless_duplicate("tna", step, "buyer_id = ?", {buyer_id})) {
+    if (insert_unless_duplicate("tna", step, {{"buyer_id", buyer_id}})) {
         fill_list();
         // The duration stays for the next step.
         for (Field* f : {name_, days_, seq_})
@@ -111,7 +111,7 @@ int tna::update_record(int id)
     const std::optional<int> buyer_id = step_buyer(id);
     if (!buyer_id)
         return 0;  // deleted meanwhile
-    return update_unless_duplicate("tna", id, step, "buyer_id = ?", {*buyer_id}, edited_stamp());
+    return update_unless_duplicate("tna", id, step, {{"buyer_id", *buyer_id}}, edited_stamp());
 }
 
 QString tna::chosen_group_code() const

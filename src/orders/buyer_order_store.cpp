@@ -5,10 +5,12 @@
 #include "orders/despatch_store.h"
 #include "shared_store/order_copies.h"
 #include "shared_store/order_lines.h"
+#include "core/data/identifier.h"
 #include "core/data/sizes.h"
 
-Rows buyer_styles_matching(const QString& buyer, const QString& prefix, bool on_job_card, int limit)
+Rows buyer_styles_matching(const QString& buyer, const QString& typed, bool on_job_card, int limit)
 {
+    const QString prefix = like_escaped(typed.trimmed());
     const QString key = on_job_card ? "track_key" : "name_key";
     const QString from = "SELECT id, name, track_code, detail, color FROM sku FORCE INDEX (" +
                          QString(on_job_card ? "sku_buyer_job" : "sku_buyer_name") + ") WHERE buyer_key = UPPER(TRIM(?)) AND ";

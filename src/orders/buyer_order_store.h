@@ -10,12 +10,13 @@
 // save_document (doc_tell.h). Nothing here tells the user anything.
 
 // The styles of a buyer (compared trimmed and upper-cased) whose job card
-// (on_job_card) or style name holds `prefix`: first those beginning with it,
+// (on_job_card) or style name holds `typed`: first those beginning with it,
 // then those that contain it elsewhere, at most `limit` in all, each part in
-// the order of the key matched. id, name, track_code, detail, color. `prefix`
-// is already escaped for LIKE (like_escaped); an empty one matches every
-// style of the buyer. Read along the index of the buyer's styles on that key.
-Rows buyer_styles_matching(const QString& buyer, const QString& prefix, bool on_job_card, int limit);
+// the order of the key matched. id, name, track_code, detail, color. `typed`
+// is the text as the user typed it: trimmed, compared upper-cased, LIKE's
+// wildcards in it matching themselves; an empty one matches every style of
+// the buyer. Read along the index of the buyer's styles on that key.
+Rows buyer_styles_matching(const QString& buyer, const QString& typed, bool on_job_card, int limit);
 
 // Every colour: id, name, by name.
 Rows colours_by_name();

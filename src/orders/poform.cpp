@@ -335,7 +335,7 @@ Rows poform::buyer_styles(const QString& typed, MatchOn on)
     const int buyer = buyer_->list()->chosen_index();
     if (buyer < 0)
         return {};
-    const Rows styles = buyer_styles_matching(buyer_->list()->itemText(buyer), like_escaped(typed.trimmed()),
+    const Rows styles = buyer_styles_matching(buyer_->list()->itemText(buyer), typed,
                                               on == MatchOn::JobCard, JOB_CARD_MATCHES);
     for (const Row& r : styles) {
         style_details_ << r.text("detail");

@@ -1,6 +1,7 @@
 #include "packing/packing_balance.h"
 
 #include "core/data/db.h"
+#include "packing/packing_list_store.h"
 #include "packing/packing_lookups.h"
 
 #include <QStringList>
@@ -29,7 +30,7 @@ int rewrite_list_counts(int tran_no)
 {
     const int cartons =
         db_value("SELECT COALESCE(SUM(total_cartoon), 0) FROM pack_det WHERE tran_no = ?", {tran_no}).toInt();
-    db_exec("UPDATE pack_det SET tot_no = ? WHERE tran_no = ?", {cartons, tran_no});
+    write_list_carton_count(tran_no, cartons);
     db_exec("UPDATE pack_master SET no_cartons = ? WHERE tran_no = ?", {QString::number(cartons), tran_no});
     return cartons;
 }

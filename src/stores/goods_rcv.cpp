@@ -296,8 +296,7 @@ void goods_rcv::supplier_chosen(bool tell)
     const auto matches = [supplier, orders](const QString& typed) {
         if (!orders)
             return Rows{};
-        return supplier_job_cards(orders->lines, supplier, like_escaped(typed.trimmed().toUpper()),
-                                  JOB_CARD_MATCHES);
+        return supplier_job_cards(orders->lines, supplier, typed, JOB_CARD_MATCHES);
     };
     ItemCombo* job_cards = job_card_->list();
     const int listed = fill_combo(job_cards, matches({}), "track_code", {});

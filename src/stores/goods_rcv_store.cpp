@@ -7,8 +7,9 @@ Rows receipt_process_types()
     return db_select("SELECT id, name FROM print_type ORDER BY id");
 }
 
-Rows supplier_job_cards(const QString& lines, int supplier, const QString& prefix, int limit)
+Rows supplier_job_cards(const QString& lines, int supplier, const QString& typed, int limit)
 {
+    const QString prefix = like_escaped(typed.trimmed().toUpper());
     const QString table = table_name(lines);
     const QString from = "SELECT track_code FROM " + quoted_identifier(table) + " FORCE INDEX (" +
                          quoted_identifier(table + "_party_job") + ") WHERE party_id = ? AND tran_no > 0 AND ";

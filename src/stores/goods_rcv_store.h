@@ -17,12 +17,13 @@ Rows receipt_process_types();
 
 // The job cards (track_code) of the order lines of `lines` that carry
 // `supplier` and stand under a numbered order, repeated ones included, in
-// job card order: those whose job card begins with `prefix`, then those that
-// contain it without beginning with it, at most `limit` in all. `prefix` is
-// upper-cased text already escaped for LIKE (like_escaped); an empty one
-// lists the first job cards. Read along the table's (party_id, track_key)
-// index, stopping at `limit`: never the supplier's whole year.
-Rows supplier_job_cards(const QString& lines, int supplier, const QString& prefix, int limit);
+// job card order: those whose job card begins with `typed`, then those that
+// contain it without beginning with it, at most `limit` in all. `typed` is
+// the text as the user typed it: trimmed, compared upper-cased, LIKE's
+// wildcards in it matching themselves; an empty one lists the first job
+// cards. Read along the table's (party_id, track_key) index, stopping at
+// `limit`: never the supplier's whole year.
+Rows supplier_job_cards(const QString& lines, int supplier, const QString& typed, int limit);
 
 // The receipt line `id` of `lines` as the correction panel shows it: its
 // remark and rate as stored; none when it is gone.

@@ -92,6 +92,24 @@ TEST_F(InvoiceStore, EntryFrameChoices)
     EXPECT_TRUE(job_card_sizes("JC1").empty());
 }
 
+TEST_F(InvoiceStore, JobCardsOfABuyerPoEachOnce)
+{
+    insert_order_line(1, "ST-100", "JC1", "250", "PO-77");
+    insert_order_line(1, "ST-100", "JC1", "250", "PO-77");
+    insert_order_line(2, "ST-200", "JC2", "250", " po-8 ");
+    insert_order_line(3, "ST-300", "JC3", "250", "PO-7");
+    const auto job_cards = [](const QString& po_no) {
+        QStringList found;
+        for (const Row& r : po_job_cards(po_no))
+            found << r.text("track_code") + " " + r.text("sku");
+        return found;
+    };
+    EXPECT_EQ(job_cards("PO-77"), QStringList{"JC1 ST-100"});
+    EXPECT_EQ(job_cards("PO-8"), QStringList{"JC2 ST-200"}) << "POs are compared trimmed, in any letter case";
+    EXPECT_EQ(job_cards(" po-7"), QStringList{"JC3 ST-300"});
+    EXPECT_TRUE(job_cards("PO-9").isEmpty());
+}
+
 // A line added by hand is stored with its header when the order line leaves
 // its pieces, and refused, nothing stored, when it does not.
 TEST_F(InvoiceStore, LineIsHeldToWhatItsOrderLineLeaves)

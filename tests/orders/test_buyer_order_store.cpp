@@ -39,11 +39,11 @@ TEST_F(BuyerOrderStore, StylesOfTheBuyerBeginningWithTheTextComeBeforeThoseConta
              Case{"JC-B", true, 20, {"XST-1"}},                    // on the job card
              Case{"A2", true, 20, {"ST-20"}},                      // contained in the job card
              Case{"ZZ", false, 20, {}},
-             Case{"%", false, 20, {}},  // escaped by the caller: a literal per cent sign matches nothing
+             Case{"%", false, 20, {}},  // a per cent sign typed matches itself: no style holds one
+             Case{"_", true, 20, {}},   // likewise an underscore
          }) {
         SCOPED_TRACE(c.prefix);
-        const QString prefix = QString(c.prefix) == "%" ? QString("\\%") : QString(c.prefix);
-        EXPECT_EQ(texts(buyer_styles_matching(" alpha STORES", prefix, c.on_job_card, c.limit), "name"), c.names);
+        EXPECT_EQ(texts(buyer_styles_matching(" alpha STORES", c.prefix, c.on_job_card, c.limit), "name"), c.names);
     }
     const Rows rows = buyer_styles_matching("Alpha Stores", "ST-2", false, 20);
     ASSERT_EQ(rows.size(), 1u);
@@ -51,6 +51,28 @@ TEST_F(BuyerOrderStore, StylesOfTheBuyerBeginningWithTheTextComeBeforeThoseConta
     EXPECT_EQ(rows[0].text("detail"), "Crew neck");
     EXPECT_EQ(rows[0].text("color"), "Navy");
     EXPECT_TRUE(buyer_styles_matching("Nobody", "", false, 20).empty());
+}
+
+TEST_F(BuyerOrderStore, WildcardsTypedMatchThemselves)
+{
+    insert_style("10%OFF", "JC_10", "Alpha Stores");
+    insert_style("10XOFF", "JCX10", "Alpha Stores");
+    insert_style("ST\\1", "JC-S1", "Alpha Stores");
+    struct Case {
+        const char* typed;
+        bool on_job_card;
+        QStringList names;
+    };
+    for (const Case& c : {
+             Case{"10%", false, {"10%OFF"}},
+             Case{" %off", false, {"10%OFF"}},  // contained, trimmed, any case
+             Case{"jc_", true, {"10%OFF"}},
+             Case{"_1", true, {"10%OFF"}},
+             Case{"st\\", false, {"ST\\1"}},
+         }) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(texts(buyer_styles_matching("Alpha Stores", c.typed, c.on_job_card, 20), "name"), c.names);
+    }
 }
 
 TEST_F(BuyerOrderStore, ColoursByName)

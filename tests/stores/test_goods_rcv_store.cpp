@@ -5,7 +5,6 @@
 #include "stores/goods_rcv_store.h"
 #include "stores_fixture.h"
 
-#include "core/kit/combo_fill.h"
 #include "support/row_texts.h"
 
 using namespace stores_test;
@@ -46,13 +45,13 @@ TEST_F(GoodsRcvStore, ASuppliersJobCardsBeginWithTheTypedTextThenContainIt)
         {"jc", 2, {"JC-10", "JC-10"}},
         {"jc", 3, {"JC-10", "JC-10", "JC-20"}},
         {"J%", 20, {"J%C"}},  // a wildcard typed stands for itself
+        {" j%c ", 20, {"J%C"}},
         {"C-2", 20, {"JC-20"}},
         {"zz", 20, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        const QString prefix = like_escaped(QString(c.typed).trimmed().toUpper());
-        EXPECT_EQ(texts(supplier_job_cards("grey_po_det", anand, prefix, c.limit), "track_code"), c.listed);
+        EXPECT_EQ(texts(supplier_job_cards("grey_po_det", anand, c.typed, c.limit), "track_code"), c.listed);
     }
     EXPECT_EQ(texts(supplier_job_cards("grey_po_det", kumar, {}, 20), "track_code"), QStringList{"JC-30"});
     EXPECT_TRUE(supplier_job_cards("grey_po_det", 0, {}, 20).empty());

@@ -23,8 +23,8 @@ namespace {
 
 // Adds (id 0) or rewrites the record `id` unless another record of the scope
 // holds the name; the new record's id or the rows written, or -1 for a duplicate.
-qlonglong store_if_new_name(const QString& table, int id, const Columns& values, const QString& scope,
-                            const QVariantList& scope_values, const RowStamp& loaded)
+qlonglong store_if_new_name(const QString& table, int id, const Columns& values, const Columns& scope,
+                            const RowStamp& loaded)
 {
     const QString t = table_name(table);
     // The name is checked as it is stored (blanks, tabs and line breaks at
@@ -47,9 +47,13 @@ qlonglong store_if_new_name(const QString& table, int id, const Columns& values,
     QString sql = "SELECT COUNT(*) FROM " + quoted_identifier(t) +
                   " WHERE TRIM(UPPER(name)) COLLATE utf8mb4_bin = TRIM(UPPER(?)) AND id <> ?";
     QVariantList bound{name, id};
-    if (!scope.isEmpty()) {
-        sql += " AND (" + scope + ")";
-        bound += scope_values;
+    // A number of the scope is compared as it is, a text as names are.
+    for (const auto& [column, value] : scope) {
+        const QString c = quoted_identifier(column);
+        sql += column_kind(t, column) == ColumnKind::Number
+                   ? " AND " + c + " = ?"
+                   : " AND TRIM(UPPER(" + c + ")) COLLATE utf8mb4_bin = TRIM(UPPER(?))";
+        bound << value;
     }
     if (db_value(sql, bound).toInt() > 0)
         return -1;
@@ -60,18 +64,17 @@ qlonglong store_if_new_name(const QString& table, int id, const Columns& values,
 
 } // namespace
 
-qlonglong insert_if_new_name(const QString& table, const Columns& values, const QString& scope,
-                             const QVariantList& scope_values)
+qlonglong insert_if_new_name(const QString& table, const Columns& values, const Columns& scope)
 {
-    return std::max<qlonglong>(store_if_new_name(table, 0, values, scope, scope_values, {}), 0);
+    return std::max<qlonglong>(store_if_new_name(table, 0, values, scope, {}), 0);
 }
 
-int update_if_new_name(const QString& table, int id, const Columns& values, const QString& scope,
-                       const QVariantList& scope_values, const RowStamp& loaded)
+int update_if_new_name(const QString& table, int id, const Columns& values, const Columns& scope,
+                       const RowStamp& loaded)
 {
     if (id <= 0)
         return 0;
-    return int(store_if_new_name(table, id, values, scope, scope_values, loaded));
+    return int(store_if_new_name(table, id, values, scope, loaded));
 }
 
 QString master_entry_name(const RowStamp& loaded)

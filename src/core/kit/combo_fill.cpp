@@ -96,11 +96,6 @@ Rows first_job_cards(MatchOn on)
     return master_names(job_card_source(on)).first(JOB_CARD_MATCHES);
 }
 
-QString like_escaped(const QString& text)
-{
-    return QString(text).replace("\\", "\\\\").replace("%", "\\%").replace("_", "\\_");
-}
-
 void refill_as_typed(ItemCombo* box, const std::function<void(const QString& typed)>& refill)
 {
     box->set_refill(refill);

@@ -80,10 +80,6 @@ Rows job_card_matches(const QString& typed, MatchOn on = MatchOn::JobCard);
 // since they were last read are read first.
 Rows first_job_cards(MatchOn on = MatchOn::JobCard);
 
-// Text matched as the beginning of a LIKE pattern: LIKE's own wildcards (and
-// its escape character) in it stand for themselves.
-QString like_escaped(const QString& text);
-
 // Makes the box one the user types into: at each key that changes the text,
 // `refill` runs with it and lists the matches (from memory, or read along an
 // index: never a scan); the text typed and the cursor stay as they were.

@@ -62,19 +62,18 @@ bool header_alone_refused(const QString& line_table, int number, QWidget* line_b
                            "Nothing to Save", line_box});
 }
 
-bool insert_unless_duplicate(const QString& table, const Columns& values, const QString& scope,
-                             const QVariantList& scope_values)
+bool insert_unless_duplicate(const QString& table, const Columns& values, const Columns& scope)
 {
-    if (insert_if_new_name(table, values, scope, scope_values))
+    if (insert_if_new_name(table, values, scope))
         return true;
     message_box("Entry Already Exist", "Duplicate Entry", Icon::Information);
     return false;
 }
 
-int update_unless_duplicate(const QString& table, int id, const Columns& values, const QString& scope,
-                            const QVariantList& scope_values, const RowStamp& loaded)
+int update_unless_duplicate(const QString& table, int id, const Columns& values, const Columns& scope,
+                            const RowStamp& loaded)
 {
-    const int matched = update_if_new_name(table, id, values, scope, scope_values, loaded);
+    const int matched = update_if_new_name(table, id, values, scope, loaded);
     if (matched < 0)
         message_box("Entry Already Exist", "Duplicate Entry", Icon::Information);
     return matched;

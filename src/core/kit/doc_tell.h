@@ -40,12 +40,11 @@ bool header_alone_refused(const QString& line_table, int number, QWidget* line_b
 
 // insert_if_new_name (master_table.h); a duplicate is told ("Entry Already
 // Exist" / "Duplicate Entry") and false returned.
-bool insert_unless_duplicate(const QString& table, const Columns& values, const QString& scope = {},
-                             const QVariantList& scope_values = {});
+bool insert_unless_duplicate(const QString& table, const Columns& values, const Columns& scope = {});
 // update_if_new_name (master_table.h), told the same way: the rows matched,
 // or -1 for a duplicate (told, nothing written).
-int update_unless_duplicate(const QString& table, int id, const Columns& values, const QString& scope = {},
-                            const QVariantList& scope_values = {}, const RowStamp& loaded = {});
+int update_unless_duplicate(const QString& table, int id, const Columns& values, const Columns& scope = {},
+                            const RowStamp& loaded = {});
 
 // The Delete key on a lines grid: for a row that names a line (id > 0) asks
 // `question` / `title` (Yes/No, No the default) and on Yes deletes the line
