@@ -74,7 +74,8 @@ bool builds_widgets(const QString& text)
 
 // --- the checks: each returns "file:line what" for every fault it finds ---
 
-// A screen file that runs a statement or holds a statement's text.
+// A screen file that runs a statement or holds a statement's text, whole or a
+// condition of one ("buyer_id = ?", "name LIKE CONCAT(?, '%')").
 QStringList statements_in_screen(const SourceFile& f)
 {
     QStringList found;
@@ -86,7 +87,8 @@ QStringList statements_in_screen(const SourceFile& f)
         found << where(f, line_of(f.text, m.capturedStart())) + " runs " + m.captured(0).chopped(1).trimmed();
     }
     static const QRegularExpression sql(
-        R"(^\s*(SELECT|INSERT|UPDATE|DELETE|REPLACE)\s|(^|\s)(FROM|JOIN|INTO)\s+`?\w+`?(\s|$)|\bWHERE\s+\w)");
+        R"(^\s*(SELECT|INSERT|UPDATE|DELETE|REPLACE)\s|(^|\s)(FROM|JOIN|INTO)\s+`?\w+`?(\s|$)|\bWHERE\s+\w|)"
+        R"([\w)`]\s*(=|<>|<=|>=|<|>)\s*(\?|UPPER\s*\(|TRIM\s*\()|\bLIKE\s+(CONCAT\s*\(|\?))");
     for (const auto& [line, lit] : literals(f.text))
         if (sql.match(lit).hasMatch())
             found << where(f, line) + " holds statement text \"" + lit.left(60) + "\"";
@@ -362,6 +364,18 @@ const Planted PLANTED[] = {
      "void X::build() { auto* b = new QPushButton(this); }\n"
      "const char* Q = \"SELECT id, name \"\n \"FROM buyer ORDER BY name\";\n",
      "", 2},
+    // A screen that hands its store conditions to run.
+    {"statements", "orders/x.cpp",
+     "void X::build() { auto* b = new QPushButton(this); }\n"
+     "void X::load() { order_job_cards(\"UPPER(TRIM(m.party_no)) = UPPER(TRIM(?))\", {po}); }\n"
+     "void X::add() { insert_unless_duplicate(\"tna\", step, \"buyer_id = ?\", {id}); }\n"
+     "void X::find() { styles(\"name LIKE CONCAT(?, '%')\", {typed}); }\n",
+     "", 3},
+    // Its values, and the columns they are stored in, are none.
+    {"statements", "orders/x.cpp",
+     "void X::build() { auto* b = new QPushButton(this); make_label(\"Label1\", \"Rate = Amount / Qty\"); }\n"
+     "void X::add() { insert_unless_duplicate(\"tna\", step, {{\"buyer_id\", id}}); }\n",
+     "", 0},
     // A store builds no widget: its statements are its job.
     {"statements", "orders/x_store.cpp", "Rows orders() { return db_select(\"SELECT id FROM po_master\"); }\n", "", 0},
     // A screen's captions are no statements.
