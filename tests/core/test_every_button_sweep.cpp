@@ -1,17 +1,20 @@
 // No button stores what the user did not make. Every screen a user opens,
 // opened afresh by its menu command (or its opener) on a company in use:
-// - each button it shows is pressed by its access key on the untouched
-//   screen, as it opens;
+// - each button it shows is pressed by its access key (a button with none is
+//   clicked with the mouse) on the untouched screen, as it opens;
 // - each button is pressed again with an entry chosen in every list and
 //   nothing typed: a refused Add or Save, a Print or a Show stores nothing of
 //   a document the user has only begun;
 // - on each screen with a document number box (those that save numbered
 //   documents, and the GRN entry, which opens an invoice by its number to
 //   record on it), each button is pressed
-//   again with the stored document No 1 opened and then a number of no
-//   document typed into the number box and not opened (no Enter, no
-//   leaving): the number is opened, or refused, before the button acts, so
-//   nothing is stored under it with the header shown before.
+//   again with the stored document No 1 opened (a company without one gets
+//   it saved on the screen first) and then a number of no document typed
+//   into the number box and not opened (no Enter, no leaving): the number is
+//   opened, or refused, before the button acts, so nothing is stored under
+//   it with the header shown before, and a button that acted acted on that
+//   number: while the box still reads it, the screen no longer shows
+//   document No 1 (a Print or an Update of No 1 would leave it shown).
 // After each press every table of the company, as another workstation sees
 // it, is compared with what it was before (its row count and checksum):
 // nothing may have been written. The buttons that write by design without a
@@ -21,6 +24,7 @@
 
 #include "core/app/screen_host.h"
 #include "core/kit/focus_events.h"
+#include "core/kit/grid.h"
 #include "core/kit/inputs.h"
 #include "core/kit/number_box.h"
 #include "support/documents.h"
@@ -34,6 +38,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QTableView>
+#include <QTest>
 
 #include <map>
 
@@ -54,6 +60,9 @@ struct WritesByDesign {
 const std::vector<WritesByDesign> WRITES_BY_DESIGN = {
     {"mnufinalpack", "Command3", {"packing"},
      "Show lists the job card's issues and receipts of the stage and rewrites its balance row from them"},
+    {"mnujobiss", "Command1", {"job"},
+     "Export has no access key: the click that presses it leaves the job type list, and leaving it with a job type "
+     "chosen shows the job card as Show does"},
     {"mnujobiss", "Command3", {"job"},
      "Show lists the job card's issues and receipts of the stage and rewrites its balance row from them"},
     {"mnupress", "Command3", {"press"},
@@ -122,6 +131,47 @@ QLineEdit* number_box(QWidget* screen)
     return nullptr;
 }
 
+// What the screen shows of its document: each input shown, by its name, with
+// its text (the document number box left out), and the rows of each table
+// shown.
+QStringList shown_document(QWidget* screen, const QWidget* number)
+{
+    QStringList shown;
+    for (const Field* f : fields_of(screen->window()))
+        if (f->box() != number && f->box()->isVisibleTo(screen))
+            shown << f->box()->objectName() + " = " + f->text();
+    for (const QTableView* table : screen->findChildren<QTableView*>()) {
+        const QAbstractItemModel* model = table->model();
+        if (!model || table->window() != screen->window() || !table->isVisibleTo(screen))
+            continue;
+        // Its rows that show something, as "cell|cell|..." (a grid's under its captions).
+        QStringList rows;
+        for (int r = qobject_cast<const Grid*>(table) ? 1 : 0; r < model->rowCount(); ++r) {
+            QStringList cells;
+            bool any = false;
+            for (int c = 0; c < model->columnCount(); ++c) {
+                cells << model->index(r, c).data().toString();
+                any = any || !cells.back().trimmed().isEmpty();
+            }
+            if (any)
+                rows << cells.join('|');
+        }
+        shown << table->objectName() + " = " + rows.join(" / ");
+    }
+    return shown;
+}
+
+// Presses a button as a user does: by its access key; a button with none is
+// clicked with the mouse, which gives it the focus (leaving the box the user
+// typed in) before it acts.
+void press_as_user(QPushButton* b)
+{
+    if (QKeySequence::mnemonic(b->text()).isEmpty())
+        QTest::mouseClick(b, Qt::LeftButton);
+    else
+        press_by_key(b);
+}
+
 class EveryButtonSweep : public CompanySweep, public ::testing::WithParamInterface<Opening> {
 protected:
     enum class Before { Untouched, ListsChosen, NumberTyped };
@@ -139,12 +189,15 @@ protected:
         QPointer<Screen> live = s;
         if (how == Before::ListsChosen)
             choose_in_every_list(s);
+        QPointer<QLineEdit> tno;
+        QStringList blank, document_one;
         if (how == Before::NumberTyped) {
-            QLineEdit* tno = number_box(s);
+            tno = number_box(s);
             if (!tno) {
                 ADD_FAILURE() << GetParam().name << ": no document number box";
                 return false;
             }
+            blank = shown_document(s, tno);
             screen_test::move_to(tno);
             retype(tno, "1");
             press_key(tno, Qt::Key_Tab);
@@ -154,6 +207,10 @@ protected:
                 ADD_FAILURE() << GetParam().name << ": the screen closed on opening document No 1";
                 return false;
             }
+            document_one = shown_document(s, tno);
+            if (document_one == blank)
+                ADD_FAILURE() << GetParam().name << ": document No 1 shows nothing the screen did not show as it "
+                              << "opened, so what a button acts on cannot be seen";
             screen_test::move_to(tno);
             retype(tno, UNOPENED_NUMBER);
         }
@@ -167,10 +224,18 @@ protected:
         }
         const CompanyTables::Snapshot before = company->snapshot();
         const size_t said_before = dialogs.seen().size();
-        press_by_key(b);
+        bool acted = false;
+        const QPointer<QPushButton> pressed_button = b;
+        const auto heard = QObject::connect(b, &QAbstractButton::clicked, b, [&acted] { acted = true; });
+        press_as_user(b);
+        if (pressed_button)
+            QObject::disconnect(heard);
         QCoreApplication::processEvents();
         if (live)
             close_popups(s);
+        // What the screen shows now, while the number typed still stands in its box.
+        const bool typed_stands = live && tno && tno->text() == UNOPENED_NUMBER;
+        const QStringList shown_after = typed_stands ? shown_document(s, tno) : QStringList();
         const CompanyTables::Snapshot after = company->snapshot();
         const QStringList written = CompanyTables::changed_tables(before, after);
         const std::string pressed = GetParam().name + ": " + at.name.toStdString() + " \"" +
@@ -190,6 +255,12 @@ protected:
                 changes << c;
         EXPECT_TRUE(outside.isEmpty()) << pressed << " wrote:\n  " << changes.join("\n  ").toStdString()
                                        << "\n  it said: " << said_since(dialogs, said_before).join(" | ").toStdString();
+        // A button that acted, on a screen where No 1 shows something of its own.
+        if (how == Before::NumberTyped && acted && typed_stands && document_one != blank)
+            EXPECT_NE(shown_after, document_one)
+                << pressed << " acted with document No 1 still shown:\n  "
+                << document_one.join("\n  ").toStdString()
+                << "\n  it said: " << said_since(dialogs, said_before).join(" | ").toStdString();
         if (design && how == Before::ListsChosen)
             EXPECT_FALSE(written.isEmpty()) << pressed << " is named as writing " << design->tables.join(", ").toStdString()
                                             << " by design, yet wrote nothing with a job card chosen";
@@ -253,6 +324,14 @@ TEST_P(EveryButtonSweep, NoButtonWritesUnderANumberTypedAndNotOpened)
     }
     EXPECT_TRUE(document_screen(name) || !saves_numbered_documents(s))
         << name << " saves numbered documents, yet the sweep's table has no row for it";
+    // Document No 1 is stored, so that a button acting on it shows: where the
+    // company has none, the user makes it on the screen first.
+    if (const DocumentScreen* d = document_screen(name); d && count_rows(d->header, "tran_no = 1") == 0) {
+        ASSERT_EQ(save_filled_document(s, *d, dialogs).number, 1) << name << ": document No 1 was not saved";
+        company->keep();
+        s = open_afresh(GetParam());
+        ASSERT_NE(s, nullptr) << name << " did not open again";
+    }
     const QList<ButtonAt> buttons = buttons_of(s);
     int pressed = 0;
     for (const ButtonAt& at : buttons)
