@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTest>
 
 using namespace stores_test;
 
@@ -670,6 +671,57 @@ TEST_F(GoodsRcv, ACorrectionOverAnotherWorkstationsChangeIsRefused)
     click(s->update_remark_button);
     dialogs.verify();
     EXPECT_EQ(first_text(stored), "third look|11.0000");
+}
+
+// A correction typed for a line of one receipt, then another number typed
+// over the receipt and not opened: the click on Update Remark leaves the
+// number box, which opens the number typed, so the correction reaches no
+// line, in every mode.
+TEST_F(GoodsRcv, UpdateRemarkActsOnTheReceiptOfTheNumberTyped)
+{
+    struct Mode {
+        const char* menu;
+        const char* header;
+        const char* lines;
+    };
+    const Mode modes[] = {
+        {"mnugreyr", "grey_rec_master", "grey_rec_det"},   {"mnuuaccrec", "trim_rec_master", "trim_rec_det"},
+        {"mnudyerec", "dye_rec_master", "dye_rec_det"},    {"mnuprinrec", "print_rec_master", "print_rec_det"},
+        {"mnuaccinw", "trim_rec_master", "trim_rec_det"},
+    };
+    for (const Mode& m : modes) {
+        SCOPED_TRACE(m.menu);
+        for (const char* table : {m.header, m.lines})
+            db_exec(QString("DELETE FROM ") + table);
+        db_insert(QString("INSERT INTO ") + m.header +
+                      " (tran_no, tran_date, party, party_id) VALUES (7, '03/11/2026', 'Devi Dyers', ?)",
+                  {devi});
+        db_insert(QString("INSERT INTO ") + m.lines +
+                  " (tran_no, sku, track_code, item, qty, rate, amt, remark) "
+                  "VALUES (7, 'JC1', 'JC1', 'Cotton Twill', 5, 10, 50, 'as received')");
+        const QString stored = QString("SELECT CONCAT(remark, '|', rate, '|', amt) FROM ") + m.lines;
+        auto s = open(m.menu);
+        ASSERT_NE(s.screen, nullptr);
+        move_to(s->tno);
+        retype(s->tno, "7");
+        move_to(s->party_list);
+        s->g->setCurrentCell(1, 3);
+        ASSERT_EQ(s->new_remark->text(), "as received");
+        retype(s->new_remark, "short by 2 m");
+        retype(s->new_Rate, "12");
+
+        move_to(s->tno);
+        retype(s->tno, "9");
+        QTest::mouseClick(s->update_remark_button, Qt::LeftButton);
+        EXPECT_EQ(first_text(stored), "as received|10.0000|50.0000");
+        // Receipt 9 is shown, new: no line, no supplier, the correction panel blank.
+        EXPECT_EQ(s->tno->text(), "9");
+        EXPECT_EQ(s->g->text(1, 3), "");
+        EXPECT_EQ(s->party_list->currentText(), "");
+        EXPECT_EQ(s->new_remark->text(), "");
+        EXPECT_EQ(s->new_Rate->text(), "");
+        dialogs.verify();
+    }
 }
 
 TEST_F(GoodsRcv, DeleteAsksAndTheLastLineTakesTheHeaderWithIt)
