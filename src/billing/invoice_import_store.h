@@ -1,5 +1,5 @@
 #pragma once
-#include "billing/invoice_order_balance.h"
+#include "billing/invoice_store.h"
 #include "core/data/db.h"
 
 #include <QString>

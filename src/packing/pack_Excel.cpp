@@ -7,7 +7,7 @@
 #include "core/data/sizes.h"
 #include "core/print/excel.h"
 #include "packing/packing_list_store.h"
-#include "packing/packing_lookups.h"
+#include "packing/packing_figures.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

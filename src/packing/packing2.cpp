@@ -22,12 +22,11 @@
 #include "core/kit/size_row.h"
 #include "core/data/sizes.h"
 #include "core/print/report.h"
-#include "packing/packing_balance.h"
 #include "packing/packing_controls.h"
 #include "packing/packing_grid.h"
 #include "packing/packing_list_store.h"
-#include "packing/packing_lookups.h"
-#include "packing/packing_print.h"
+#include "packing/packing_figures.h"
+#include "packing/packing_lookup_store.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/kit/packing_formats.h"
-#include "packing/packing_lookups.h"
+#include "packing/packing_figures.h"
+#include "packing/packing_lookup_store.h"
 
 #include <QList>
 #include <QString>

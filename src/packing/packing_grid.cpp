@@ -3,7 +3,7 @@
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
 #include "core/data/sizes.h"
-#include "packing/packing_lookups.h"
+#include "packing/packing_figures.h"
 
 namespace {
 

@@ -16,11 +16,10 @@
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "core/kit/size_row.h"
-#include "packing/packing_balance.h"
 #include "packing/packing_controls.h"
 #include "packing/packing_list_store.h"
-#include "packing/packing_lookups.h"
-#include "packing/packing_print.h"
+#include "packing/packing_figures.h"
+#include "packing/packing_lookup_store.h"
 
 #include <QComboBox>
 #include <QGroupBox>

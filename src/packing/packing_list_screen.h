@@ -3,7 +3,8 @@
 #include "core/data/db.h"
 #include "core/data/doc_number.h"
 #include "core/data/doc_save.h"
-#include "packing/packing_lookups.h"
+#include "packing/packing_figures.h"
+#include "packing/packing_lookup_store.h"
 
 #include <QList>
 #include <QPair>

@@ -10,9 +10,40 @@
 #include <optional>
 
 // The statements of the two packing list screens: the cartons a list holds,
-// its saves held to the buyer orders (packing_balance.h), the invoice prefix
-// and the staged slip of the Excel export. Nothing here shows anything: the
+// its saves held to the buyer orders, the invoice prefix, the staging of its
+// prints and the staged slip of the Excel export. Nothing here shows anything: the
 // screens tell the user what a save returns.
+
+// What a packing line may take of its buyer order, and the carton count a
+// packing list's header and lines carry. Both run inside the transaction of
+// the Add or Save that changes the list, under the number lock every save of
+// a packing list holds (store_document), so what one workstation reads there
+// is what the others have committed, and two workstations never pack more of
+// an order line between them than it orders.
+
+// Pieces packed beyond their order line (or beyond what the despatch
+// instructions send the ship-to party): thrown out of the save's
+// transaction, so that it rolls back and nothing of the Add or Save is stored.
+struct OverOrder {
+    BeyondOrderLine refusal;
+};
+
+// Run after the line is inserted, in its transaction: throws OverOrder for
+// the first size the line packs (`packs`: its pieces of each size, size x
+// cartons) beyond its order line (job card, colour, PO) or beyond what the
+// order sends its ship-to party (beyond_order_line).
+void hold_line_to_order(const OrderLineOf& line, const SizePieces& packs);
+
+// Run after a header save that moves packing list `tran_no` (with its lines)
+// to ship-to party `ship_id` or buyer PO `po_no`, in its transaction: throws
+// OverOrder for the first job card, colour and size the list's lines pack
+// beyond that order.
+void hold_list_to_order(int tran_no, int ship_id, const QString& po_no);
+
+// The cartons of packing list `tran_no` (the cartons its lines stand for,
+// total_cartoon) written as its header's "No of Cartons" (no_cartons) and on
+// each of its lines (tot_no). Part of the caller's transaction. Returns the count.
+int rewrite_list_counts(int tran_no);
 
 // The header of packing list `number`; nothing when there is none.
 std::optional<Row> packing_list_header(int number);
@@ -60,3 +91,19 @@ PackingSave store_list_line(DocNumber& doc, int number, const Columns& header, c
 
 // The rows staged in this connection's `bill` for a packing slip, in order.
 Rows staged_slip_rows();
+
+// The staging of a stored packing list for its prints, shared by both packing
+// screens; each screen first runs its own Save, then calls this and runs its
+// template (pack2.rpt, paddress.rpt, p_detail.rpt or pack1.rpt).
+//
+// In this order: empties this connection's `bill`; one row per carton of list
+// `tran_no` with the company, bill-to and style blocks (stage_carton_lines);
+// the ship-to block of `ship_id` (stage_consignee_header); the order
+// quantities and PO reference of `po_no` (stage_po_distribution); the title
+// "Packing List"; and, when asked, the article codes XS .. XXL of each row's
+// job card from its bill of material. Returns the rows staged.
+int stage_packing_rows(int tran_no, int ship_id, const QString& po_no, bool with_article_codes);
+
+// The article codes art_xs .. art_xxl of every staged row from the bomm_sku
+// row of its job card; rows whose job card has none keep theirs.
+void stage_article_codes();

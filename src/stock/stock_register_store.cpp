@@ -2,7 +2,7 @@
 
 #include "core/data/db.h"
 #include "core/print/staging.h"
-#include "stock/stock_movements.h"
+#include "stock/stock_movement_store.h"
 
 #include <QStringList>
 

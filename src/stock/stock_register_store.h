@@ -16,7 +16,7 @@
 // 1 opening, 2 inward, 4 issue, then source and line) and works out each
 // row's running balance in the same statement.
 
-// The movements are those of stock_movements.h, the same the stock summary
+// The movements are those of stock_movement_store.h, the same the stock summary
 // counts.
 // Fabric: opening stock, fabric, dyed and printed cloth receipts, fabric issue
 // challans, dyeing and printing job orders, cutting and embroidery issues.

@@ -1,6 +1,6 @@
 #include "stock/stock_summary_store.h"
 
-#include "stock/stock_movements.h"
+#include "stock/stock_movement_store.h"
 
 #include <QStringList>
 

@@ -7,7 +7,7 @@
 // The stock summary: for every fabric and every trim of the item masters, the
 // opening stock, the quantity that came into the store and the quantity that
 // went out, summed over every document line of the item's store (the sources
-// of stock_movements.h, the same the stock registers read: a line counts with
+// of stock_movement_store.h, the same the stock registers read: a line counts with
 // its document) whose item is the item's name (trimmed, any letter case),
 // within a range of days, and the balance. Two items of one name both get the
 // sums of that name.

@@ -19,7 +19,7 @@
 #include "monitoring/order_status_store.h"
 #include "orders/job_card.h"
 #include "packing/packing1.h"
-#include "packing/packing_print.h"
+#include "packing/packing_list_store.h"
 #include "stores/goods_iss.h"
 #include "support/cut_text.h"
 #include "support/harness.h"

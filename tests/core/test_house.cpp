@@ -1,6 +1,8 @@
 // The house rules a newcomer relies on to change a thing in one place:
 //  - a screen file (one that builds widgets) runs no statement: it asks its
 //    subsystem's store;
+//  - a subsystem's statements are in its store files (`*_store`), the shared
+//    ones in the shared store: no other file runs or holds one;
 //  - core names no business table: the tables belong to the subsystems and
 //    to the shared store above core;
 //  - a box has one handle, its field: a screen reads no input widget's text
@@ -74,13 +76,11 @@ bool builds_widgets(const QString& text)
 
 // --- the checks: each returns "file:line what" for every fault it finds ---
 
-// A screen file that runs a statement or holds a statement's text, whole or a
-// condition of one ("buyer_id = ?", "name LIKE CONCAT(?, '%')").
-QStringList statements_in_screen(const SourceFile& f)
+// The statements a file runs or holds the text of, whole or a condition of
+// one ("buyer_id = ?", "name LIKE CONCAT(?, '%')").
+QStringList statements_of(const SourceFile& f)
 {
     QStringList found;
-    if (!f.name.endsWith(".cpp") || !builds_widgets(f.text))
-        return found;
     static const QRegularExpression call(R"(\bdb_[a-z_]+\s*\()");
     for (auto it = call.globalMatch(f.text); it.hasNext();) {
         const auto m = it.next();
@@ -93,6 +93,24 @@ QStringList statements_in_screen(const SourceFile& f)
         if (sql.match(lit).hasMatch())
             found << where(f, line) + " holds statement text \"" + lit.left(60) + "\"";
     return found;
+}
+
+// A screen file that runs a statement or holds a statement's text.
+QStringList statements_in_screen(const SourceFile& f)
+{
+    if (!f.name.endsWith(".cpp") || !builds_widgets(f.text))
+        return {};
+    return statements_of(f);
+}
+
+// A file that runs a statement or holds a statement's text and is no store:
+// neither named `*_store` nor in the shared store.
+QStringList statements_outside_stores(const SourceFile& f)
+{
+    const QString base = f.name.section('/', -1).section('.', 0, 0);
+    if (f.name.startsWith("shared_store/") || base.endsWith("_store"))
+        return {};
+    return statements_of(f);
 }
 
 // Names of core's own columns that are also a business table's name.
@@ -343,6 +361,8 @@ Check check_named(const QString& name, const QSet<QString>& tables)
 {
     if (name == "statements")
         return statements_in_screen;
+    if (name == "outside stores")
+        return statements_outside_stores;
     if (name == "core tables")
         return [tables](const SourceFile& f) { return business_tables_in_core(f, tables); };
     if (name == "input reads")
@@ -378,6 +398,29 @@ const Planted PLANTED[] = {
      "", 0},
     // A store builds no widget: its statements are its job.
     {"statements", "orders/x_store.cpp", "Rows orders() { return db_select(\"SELECT id FROM po_master\"); }\n", "", 0},
+    // Statements beside the stores: a file of figures that reads a count, one
+    // of look-ups, a header holding a statement's text.
+    {"outside stores", "packing/packing_balance.cpp",
+     "int rewrite_list_counts(int n) {\n"
+     "    const int c = db_value(\"SELECT COALESCE(SUM(total_cartoon), 0) FROM pack_det WHERE tran_no = ?\", {n}).toInt();\n"
+     "    db_exec(\"UPDATE pack_det SET tot_no = ? WHERE tran_no = ?\", {c, n}); return c; }\n",
+     "", 4},
+    {"outside stores", "packing/packing_lookups.cpp",
+     "Decimal total_pieces(const SizePieces& p) { Decimal t; for (const Decimal& x : p) t += x; return t; }\n"
+     "Rows job_parties(const QString& job) { return rows_of(\"SELECT id FROM buyer WHERE track_key = UPPER(TRIM(?))\", {job}); }\n",
+     "", 1},
+    {"outside stores", "stock/stock_movements.h", "inline const char* MOVED = \"a.tran_no = b.tran_no JOIN item i ON i.id = ?\";\n",
+     "", 1},
+    // The stores and the shared store hold them; figures and screens' words are none.
+    {"outside stores", "packing/packing_list_store.cpp",
+     "void write_list_carton_count(int n, int c) { db_exec(\"UPDATE pack_det SET tot_no = ? WHERE tran_no = ?\", {c, n}); }\n",
+     "", 0},
+    {"outside stores", "shared_store/order_lines.cpp", "Rows lines() { return db_select(\"SELECT id FROM po_det\"); }\n",
+     "", 0},
+    {"outside stores", "packing/packing_figures.cpp",
+     "int range_cartons(int first, int last) { return last - first + 1; }\n"
+     "QString label() { return \"Select From Date\"; } QString s = \"Rate = Amount / Qty\";\n",
+     "", 0},
     // A screen's captions are no statements.
     {"statements", "orders/x.cpp",
      "void X::build() { make_label(\"Label1\", \"Select From Date\"); make_label(\"Label2\", \"Insert Style\"); }\n",
@@ -479,6 +522,12 @@ TEST(House, NoScreenFileRunsAStatement)
 {
     const auto files = files_of(BUSINESS_FOLDERS);
     expect_none("statements", faults_of(files, statements_in_screen), int(files.size()));
+}
+
+TEST(House, EachSubsystemsStatementsAreInItsStores)
+{
+    const auto files = files_of(BUSINESS_FOLDERS);
+    expect_none("outside stores", faults_of(files, statements_outside_stores), int(files.size()));
 }
 
 TEST(House, CoreNamesNoBusinessTable)

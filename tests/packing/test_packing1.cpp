@@ -12,7 +12,7 @@
 #include "core/print/report.h"
 #include "core/print/staging.h"
 #include "packing/packing1.h"
-#include "packing/packing_print.h"
+#include "packing/packing_list_store.h"
 
 #include <QDir>
 #include <QGroupBox>

@@ -8,7 +8,7 @@
 #include "core/kit/size_row.h"
 #include "core/print/report.h"
 #include "core/print/staging.h"
-#include "packing/packing_print.h"
+#include "packing/packing_list_store.h"
 
 #include <QDir>
 #include <QFile>

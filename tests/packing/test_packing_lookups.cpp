@@ -1,7 +1,8 @@
 // What the packing screens look up and work out: carton counts, weights,
 // carton labels, the job cards of the bills of material, the despatch parties
 // and POs of a job card, the ordered pieces and the DC of a ship-to party.
-#include "packing/packing_lookups.h"
+#include "packing/packing_figures.h"
+#include "packing/packing_lookup_store.h"
 #include "packing_fixture.h"
 
 #include "core/kit/numbers.h"

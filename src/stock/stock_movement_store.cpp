@@ -1,4 +1,4 @@
-#include "stock/stock_movements.h"
+#include "stock/stock_movement_store.h"
 
 const std::vector<StockSource>& fabric_stock_sources()
 {
