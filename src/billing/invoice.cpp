@@ -291,7 +291,7 @@ std::optional<Columns> invoice::checked_header()
         message_box("Invalid Date in format DD/MM/YYYY", "Date not valid", Icon::Information);
         return std::nullopt;
     }
-    if (refused(refuse_unchosen(header->bill_to->list())) || refused(refuse_unchosen(header->ship_to->list())))
+    if (refused(refuse_unchosen(*header->bill_to)) || refused(refuse_unchosen(*header->ship_to)))
         return std::nullopt;
     const int number = header->number();
     if (number <= 0) {

@@ -330,9 +330,9 @@ void bomm::show_unit(const LineBlock& block)
 void bomm::show_chosen_bom()
 {
     size_plan->clear_grid();
-    std::optional<Refusal> refusal = refuse_unlisted_among({job_card_->list(), style_->list()});
+    std::optional<Refusal> refusal = refuse_unlisted_among({job_card_, style_});
     if (!refusal)
-        refusal = refuse_unchosen(job_card_->list());
+        refusal = refuse_unchosen(*job_card_);
     if (refusal) {
         clear_bom();
         refused(refusal);
@@ -493,7 +493,7 @@ void bomm::add_line(const LineBlock& block)
         return;
     if (numbers_refused(block.add_button))
         return;
-    if (refused(refuse_unchosen(job_card_->list())) || refused(refuse_unchosen(block.items->list())))
+    if (refused(refuse_unchosen(*job_card_)) || refused(refuse_unchosen(*block.items)))
         return;
     if (block.quantity->number().is_zero()) {
         refused(Refusal{block.quantity->text().trimmed().isEmpty() ? "Qty is empty" : "Qty must be more than 0",
@@ -526,7 +526,7 @@ void bomm::delete_line(Grid* grid, int row)
 // stored only under it, and only while it is the job card chosen.
 bool bomm::refused_unshown_job()
 {
-    if (refused(refuse_unchosen(job_card_->list())))
+    if (refused(refuse_unchosen(*job_card_)))
         return true;
     if (shown_job_.isEmpty() || job_card_->text() != shown_job_)
         return refused(Refusal{"Press Show to see Job Card No " + job_card_->text().trimmed() + " first",
@@ -555,7 +555,7 @@ void bomm::save_article_codes()
 
 void bomm::print()
 {
-    if (refused(refuse_unchosen(job_card_->list())))
+    if (refused(refuse_unchosen(*job_card_)))
         return;
     print_bill_of_material(job_card_->text());
 }

@@ -142,7 +142,7 @@ bool fabric::refused_entry() const
         name_->box()->setFocus();
         return true;
     }
-    return refused(refuse_unchosen(unit_->list()));
+    return refused(refuse_unchosen(*unit_));
 }
 
 void fabric::add_record()

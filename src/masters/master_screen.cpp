@@ -103,7 +103,7 @@ void MasterScreen::save()
 {
     // An entry is its name: Save with the name blank stores nothing (the
     // figures typed beside it are judged first).
-    if (refused(refuse_unlisted_lists(this)) || numbers_refused(save_button) || refused(refuse_blank(name_->box())))
+    if (refused(refuse_unlisted_lists(this)) || numbers_refused(save_button) || refused(refuse_blank(*name_)))
         return;
     if (!editing_) {
         add_record();

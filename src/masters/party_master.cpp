@@ -260,8 +260,8 @@ void party_master::save()
     // A text longer than its box takes is refused, naming the box; a party is
     // its name: Save with the name blank stores nothing.
     // A party is of a type the user chose ("<Main>" being one for a buyer).
-    if (numbers_refused(save_button) || refused(refuse_blank(column_box(0))) ||
-        refused(refuse_unchosen(type_->list())))
+    if (numbers_refused(save_button) || refused(refuse_blank(*column_fields_[0])) ||
+        refused(refuse_unchosen(*type_)))
         return;
     Columns values = stored_columns(save_button, table_);
     values.push_back({"type", type_->current_id()});

@@ -287,7 +287,7 @@ void skumaster::save()
     // A style is of a category, a main buyer (whose orders list it), a brand
     // and a colour, each one the user chose.
     for (Field* list : {category_, buyer_, brand_, color_})
-        if (refused(refuse_unchosen(list->list())))
+        if (refused(refuse_unchosen(*list)))
             return;
     write(picked_id());
 }

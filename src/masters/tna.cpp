@@ -85,7 +85,7 @@ void tna::add_record()
     if (numbers_refused(save_button))
         return;
     // A step belongs to the plan of the buyer chosen.
-    if (refused(refuse_unchosen(buyer_->list())))
+    if (refused(refuse_unchosen(*buyer_)))
         return;
     const int buyer_id = buyer_->current_id();
     Columns step = stored_columns(save_button, "tna");

@@ -99,7 +99,7 @@ int tna_view::day_count() const
 void tna_view::view()
 {
     // A buyer of the list, and a count of days from 1 to 31.
-    if (refused(refuse_unlisted(buyer_->list())))
+    if (refused(refuse_unlisted(*buyer_)))
         return;
     if (buyer_->list()->chosen_index() < 0) {
         refused(Refusal{"Choose the Buyer Name", "Invalid Buyer Name", buyer_->box()});

@@ -68,7 +68,7 @@ bool buyer_po_regi::load()
 // without an order, are not listed), filtered and sorted as chosen.
 void buyer_po_regi::show_lines()
 {
-    if (refused(refuse_unlisted(party_->list())))
+    if (refused(refuse_unlisted(*party_)))
         return;
     std::optional<int> party;
     if (party_->list()->chosen_index() > 0)

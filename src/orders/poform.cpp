@@ -477,7 +477,7 @@ void poform::clear_line_entry()
 // stores it with its first line. A refused header stays on screen.
 void poform::save()
 {
-    if (refused(refuse_unlisted(buyer_->list())) || numbers_refused(save_button) || !header_complete() ||
+    if (refused(refuse_unlisted(*buyer_)) || numbers_refused(save_button) || !header_complete() ||
         header_alone_refused("po_det", order_number(), style_->box()))
         return;
     if (!save_order(false))

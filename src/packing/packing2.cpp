@@ -291,7 +291,7 @@ void packing2::refresh_packing_grid()
 // on screen under the number it was saved as. False when a check refuses.
 bool packing2::store_list()
 {
-    if (refused(refuse_unchosen(bill_to_->list())) || refused(refuse_unchosen(ship_to_->list())))
+    if (refused(refuse_unchosen(*bill_to_)) || refused(refuse_unchosen(*ship_to_)))
         return false;
     if (!invoice_number_given() || !header_acceptable() || !list_holds_lines())
         return false;

@@ -34,8 +34,7 @@ QLabel* figure(const QString& name)
     return l;
 }
 
-bool packing_header_acceptable(const ItemCombo* bill_to, const ItemCombo* ship_to, const QString& inv_no,
-                               const DateBox* date)
+bool packing_header_acceptable(const Field& bill_to, const Field& ship_to, const QString& inv_no, const Field& date)
 {
     if (refused(refuse_unchosen(bill_to)) || refused(refuse_unchosen(ship_to)))
         return false;
@@ -45,7 +44,7 @@ bool packing_header_acceptable(const ItemCombo* bill_to, const ItemCombo* ship_t
         message_box("Invoice No must be a number", "Invalid Invoice No", Icon::Information);
         return false;
     }
-    if (!date->is_valid()) {
+    if (!date.widget<DateBox>()->is_valid()) {
         message_box("Invalid Date in format DD/MM/YYYY", "Date not valid", Icon::Information);
         return false;
     }

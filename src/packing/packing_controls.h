@@ -28,8 +28,7 @@ QLabel* figure(const QString& name);
 // The checks of every packing list header save, in order: both parties
 // chosen (refused naming the list), the invoice number empty or a bare number (the invoice import finds
 // a list by it), a valid date. False after telling the user.
-bool packing_header_acceptable(const ItemCombo* bill_to, const ItemCombo* ship_to, const QString& inv_no,
-                               const DateBox* date);
+bool packing_header_acceptable(const Field& bill_to, const Field& ship_to, const QString& inv_no, const Field& date);
 
 // Fills the bill-to and ship-to lists with the job card's parties. Nothing is
 // chosen for the user: a party chosen before stays chosen where the new

@@ -548,8 +548,7 @@ void PackingListScreen::select_party(ItemCombo* list, int id, const QString& tex
 
 bool PackingListScreen::header_acceptable() const
 {
-    return packing_header_acceptable(bill_to_->list(), ship_to_->list(), invoice_no_->text(),
-                                     date_->widget<DateBox>());
+    return packing_header_acceptable(*bill_to_, *ship_to_, invoice_no_->text(), *date_);
 }
 
 bool PackingListScreen::invoice_number_given() const
@@ -623,7 +622,7 @@ void PackingListScreen::show_entry_frame()
 
 bool PackingListScreen::stage_list(bool with_article_codes)
 {
-    if (refused(refuse_unchosen(ship_to_->list())))
+    if (refused(refuse_unchosen(*ship_to_)))
         return false;
     const int ship_id = ship_to_->current_id();
     const QString po_no = buyer_ref_->text();

@@ -391,7 +391,7 @@ bool grey_poform::header_acceptable()
         return false;
     if (supplier_->list()->chosen_index() < 0)
         return !refused(Refusal{"Please Enter supplier Master", "Supplier Not Defined", supplier_->box()});
-    if (mode_info_.types != OrderMode::Types::None && refused(refuse_blank(order_type_->box())))
+    if (mode_info_.types != OrderMode::Types::None && refused(refuse_blank(*order_type_)))
         return false;
     return true;
 }
@@ -461,7 +461,7 @@ void grey_poform::load_order_header()
 // nothing was saved.
 int grey_poform::save()
 {
-    if (refused(refuse_unlisted_among({supplier_->list(), order_type_->list()})) || numbers_refused(save_button) ||
+    if (refused(refuse_unlisted_among({supplier_, order_type_})) || numbers_refused(save_button) ||
         header_alone_refused(detail_, shown_number(), job_card_->box()))
         return 0;
     if (!header_acceptable())
@@ -694,7 +694,7 @@ QString grey_poform::line_unit() const
 // delivery date, its unit. The box refused gets the focus.
 bool grey_poform::line_acceptable()
 {
-    if (refused(refuse_blank(job_card_->box())))
+    if (refused(refuse_blank(*job_card_)))
         return false;
     if (item_->list()->chosen_index() < 0)
         return !refused(Refusal{"Item Not Defined", "Item Not Defined", item_->box()});
@@ -822,7 +822,7 @@ void grey_poform::clear_previous_issues()
 // nothing is stored for it.
 void grey_poform::print()
 {
-    if (refused(refuse_unlisted_among({supplier_->list(), order_type_->list()})))
+    if (refused(refuse_unlisted_among({supplier_, order_type_})))
         return;
     const int shown = shown_number();
     if (!doc_number_->owns(shown) || !order_has_lines(detail_, shown)) {

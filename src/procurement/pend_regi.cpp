@@ -226,7 +226,7 @@ void pend_regi::show_report()
     ItemCombo* jobs = job_card_->list();
     ItemCombo* parties = party_->list();
     ItemCombo* items = item_->list();
-    if (refused(refuse_unlisted_among({jobs, parties, items})))
+    if (refused(refuse_unlisted_among({job_card_, party_, item_})))
         return;
     if (jobs->chosen_index() == 0 && parties->chosen_index() == 0 && items->chosen_index() == 0) {
         message_box("Please Select   Parameters", "No Selection Criteria Made", Icon::Information);

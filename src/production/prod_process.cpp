@@ -506,7 +506,7 @@ void prod_process::show_job_card()
         return;
     }
     // Job work is listed by job type: the user chooses it.
-    if (is_job_stage(stage()) && refused(refuse_blank(job_type_->list())))
+    if (is_job_stage(stage()) && refused(refuse_blank(*job_type_)))
         return;
     style_color_label->setText(style->text("color"));
     style_name_label->setText(style->text("name"));
@@ -676,7 +676,7 @@ void prod_process::add_entry()
     if (numbers_refused(add_button))
         return;
     // Nothing is stored under a worker nobody picked.
-    if (refused(refuse_blank(worker_->list())))
+    if (refused(refuse_blank(*worker_)))
         return;
     // The Mode box holds one of its entries or nothing (the kit refused other text).
     const QString mode_text = mode_->text().trimmed().toUpper();

@@ -184,7 +184,7 @@ bool prod_register::fill_lists()
 // left blank (and hidden when no earlier Show found rows).
 void prod_register::fill_register()
 {
-    if (refused(refuse_unlisted_among({job_card_->list(), party_->list()})))
+    if (refused(refuse_unlisted_among({job_card_, party_})))
         return;
     // Job work is listed by job type, which the user chooses.
     if (is_job_stage(stage_) && job_type_->list()->chosen_index() < 0) {

@@ -141,7 +141,7 @@ void doc_issue::save_issue()
     if (refused(refuse_unlisted_lists(this)) || numbers_refused(save_button))
         return;
     // An issue date typed wrong is refused by its box (numbers_refused); one left blank here.
-    if (refused(refuse_blank(issue_date_->box())))
+    if (refused(refuse_blank(*issue_date_)))
         return;
     if (chosen_doc_ <= 0) {
         message_box("Please choose a document", "Document Master", Icon::Information);

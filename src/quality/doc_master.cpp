@@ -316,7 +316,7 @@ void doc_master::save_document()
     if (numbers_refused(save_button))
         return;
     // A start date typed wrong is refused by its box (numbers_refused); one left blank here.
-    if (refused(refuse_blank(date_->box())))
+    if (refused(refuse_blank(*date_)))
         return;
     if (file_name_.trimmed().isEmpty()) {
         message_box("Document Name is Must", "Document Name is Blank\r Please Enter Job Card Name If Okay",
@@ -329,7 +329,7 @@ void doc_master::save_document()
                     Icon::Information);
         return;
     }
-    if (refused(refuse_blank(status_->box())))
+    if (refused(refuse_blank(*status_)))
         return;
     // A document is the job card's, for its buyer: both chosen by the user.
     if (job_card_->list()->chosen_index() < 0) {

@@ -181,7 +181,7 @@ void inven_regi::show_register()
         refused(Refusal{"Party " + party_->text().trimmed() + " is not in the list", "Invalid Party", parties});
         return;
     }
-    if (refused(refuse_unlisted_among({job_card_->list(), sort_->list()})) || refused(refuse_blank(sort_->box())))
+    if (refused(refuse_unlisted_among({job_card_, sort_})) || refused(refuse_blank(*sort_)))
         return;
     // Only the pairs of the order family, packing lists and invoices reach SQL.
     const RegisterTables tables = register_tables(header_table_->text(), line_table_->text());

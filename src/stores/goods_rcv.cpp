@@ -369,11 +369,11 @@ void goods_rcv::blank_line_entry()
 // user's choice.
 std::optional<Refusal> goods_rcv::header_refusal() const
 {
-    if (auto r = refuse_unlisted_among({party_->list(), type_->list()}))
+    if (auto r = refuse_unlisted_among({party_, type_}))
         return r;
-    if (auto r = refuse_blank(party_->box()))
+    if (auto r = refuse_blank(*party_))
         return r;
-    return process_listed() ? refuse_blank(type_->box()) : std::nullopt;
+    return process_listed() ? refuse_blank(*type_) : std::nullopt;
 }
 
 // The header keeps the type twice: as typed (a box Save stores) and as a number.

@@ -543,10 +543,10 @@ bool material_issue::save_issue_header()
 // (or typed outside its list) is refused naming its box.
 std::optional<Refusal> material_issue::unchosen_refusal() const
 {
-    if (auto r = refuse_unlisted(worker_->list()))
+    if (auto r = refuse_unlisted(*worker_))
         return r;
     for (Field* list : {worker_, job_card_, item_})
-        if (auto r = refuse_blank(list->box()))
+        if (auto r = refuse_blank(*list))
             return r;
     return std::nullopt;
 }
@@ -601,12 +601,12 @@ void material_issue::add_line()
 // own gives way to a new one first, which holds no line).
 void material_issue::save()
 {
-    if (refused(refuse_unlisted(worker_->list())) || numbers_refused(save_button_))
+    if (refused(refuse_unlisted(*worker_)) || numbers_refused(save_button_))
         return;
     leave_issue_of_other_worker();
     if (header_alone_refused(line_table_, number(), job_card_->box()))
         return;
-    if (refused(refuse_blank(worker_->box())))
+    if (refused(refuse_blank(*worker_)))
         return;
     save_issue_header();
 }

@@ -343,9 +343,9 @@ void StockEntry::recalc_amount()
 // party is the user's choice: a blank party list is refused, never stored.
 std::optional<Refusal> StockEntry::header_refusal() const
 {
-    if (auto r = refuse_unlisted(party_->list()))
+    if (auto r = refuse_unlisted(*party_))
         return r;
-    return refuse_blank(party_->box());
+    return refuse_blank(*party_);
 }
 
 // The header's boxes (date, party), the party's id and no party number.
@@ -389,7 +389,7 @@ void StockEntry::add_line()
     if (numbers_refused(add_button_))
         return;
     if (!date_accepted(date_->widget<QLineEdit>()) || refused(header_refusal()) ||
-        refused(refuse_blank(item_->box())))
+        refused(refuse_blank(*item_)))
         return;
     if (quantity_->number().is_zero()) {
         refused(Refusal{"Please Enter Qty", "Qty is Blank", quantity_->box()});

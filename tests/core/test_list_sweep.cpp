@@ -461,7 +461,9 @@ protected:
             if (auto* item = qobject_cast<ItemCombo*>(list.data())) {
                 out.index = item->isEditable() ? item->chosen_index() : item->currentIndex();
                 out.master = item->is_master() && item->isEditable();
-                if (const auto r = refuse_unlisted(item)) {
+                const Field* field = declared_field(item);
+                EXPECT_TRUE(field) << "undeclared list " << item->objectName().toStdString();
+                if (const auto r = field ? refuse_unlisted(*field) : std::nullopt) {
                     out.unlisted = true;
                     out.refusal = r->title + " / " + r->text;
                 }
@@ -555,7 +557,9 @@ protected:
             if (auto* item = qobject_cast<ItemCombo*>(list.data())) {
                 out.index = item->chosen_index();
                 out.master = item->is_master();
-                if (const auto r = refuse_unlisted(item))
+                const Field* field = declared_field(item);
+                EXPECT_TRUE(field) << "undeclared list " << item->objectName().toStdString();
+                if (const auto r = field ? refuse_unlisted(*field) : std::nullopt)
                     out.refusal = r->title + " / " + r->text;
             }
             out.caption = box_caption(list);

@@ -8,6 +8,7 @@
 #include "core/app/menu_table.h"
 #include "core/data/paths.h"
 #include "core/app/screen_host.h"
+#include "core/kit/fields.h"
 #include "core/kit/item_combo.h"
 
 #include <QAction>
@@ -245,6 +246,16 @@ void ErpTest::run_menu(const QString& name)
 }
 
 // ---------------------------------------------------------------- controls
+
+Field* declared_field(const QWidget* box)
+{
+    if (!box)
+        return nullptr;
+    for (Field* f : fields_of(const_cast<QWidget*>(box)->window()))
+        if (f->box() == box)
+            return f;
+    return nullptr;
+}
 
 QWidget* find_widget(QWidget* parent, const QString& name)
 {

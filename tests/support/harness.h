@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+class Field;
+
 class mainframe;
 
 // ---- the private test server and this executable's own database
@@ -74,6 +76,10 @@ T* control(QWidget* parent, const QString& name)
         ADD_FAILURE() << "No control " << name.toStdString() << " of the expected kind";
     return t;
 }
+
+// The field its screen declared on a box, as a sweep meets the box walking
+// the window: one of the window's fields (fields_of); nullptr for none.
+Field* declared_field(const QWidget* box);
 
 // Gives the widget the keyboard focus in an active window.
 void focus_on(QWidget* w);

@@ -1,6 +1,7 @@
 #include "core/kit/refusals.h"
 
 #include "core/kit/dialogs.h"
+#include "core/kit/fields.h"
 #include "core/kit/inputs.h"
 #include "core/kit/item_combo.h"
 
@@ -8,38 +9,41 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-std::optional<Refusal> refuse_unlisted(const ItemCombo* list)
+namespace {
+
+std::optional<Refusal> unlisted_refusal(const ItemCombo* list)
 {
-    if (!list->unlisted())
+    if (!list || !list->unlisted())
         return std::nullopt;
     return Refusal{list->refusal_text(), list->refusal_title(), const_cast<ItemCombo*>(list)};
 }
 
-std::optional<Refusal> refuse_blank(QWidget* box)
+QString caption_of(const Field& f)
 {
-    // Every box a save needs is declared; an undeclared one shows its text.
-    const Field* f = field_of(box);
-    QString shown;
-    if (f)
-        shown = f->text();
-    else if (auto* line = qobject_cast<const QLineEdit*>(box))
-        shown = line->text();
-    else if (auto* list = qobject_cast<const QComboBox*>(box))
-        shown = list->currentText();
-    else if (auto* edit = qobject_cast<const QPlainTextEdit*>(box))
-        shown = edit->toPlainText();
-    if (!shown.trimmed().isEmpty())
-        return std::nullopt;
-    const QString caption = box_caption(box);
-    return Refusal{caption + " is blank", "Invalid " + caption, box};
+    return f.caption().trimmed().isEmpty() ? box_caption(f.box()) : f.caption().trimmed();
 }
 
-std::optional<Refusal> refuse_unchosen(const ItemCombo* list)
+} // namespace
+
+std::optional<Refusal> refuse_unlisted(const Field& list)
 {
-    if (list->chosen_index() >= 0)
+    return unlisted_refusal(list.list());
+}
+
+std::optional<Refusal> refuse_blank(const Field& box)
+{
+    if (!box.text().trimmed().isEmpty())
         return std::nullopt;
-    const QString caption = box_caption(list);
-    return Refusal{"Choose the " + caption, "Invalid " + caption, const_cast<ItemCombo*>(list)};
+    const QString caption = caption_of(box);
+    return Refusal{caption + " is blank", "Invalid " + caption, box.box()};
+}
+
+std::optional<Refusal> refuse_unchosen(const Field& list)
+{
+    if (const ItemCombo* entries = list.list(); !entries || entries->chosen_index() >= 0)
+        return std::nullopt;
+    const QString caption = caption_of(list);
+    return Refusal{"Choose the " + caption, "Invalid " + caption, list.box()};
 }
 
 std::optional<Refusal> refuse_unlisted_lists(const QWidget* screen)
@@ -49,16 +53,16 @@ std::optional<Refusal> refuse_unlisted_lists(const QWidget* screen)
     for (QWidget* w = screen->nextInFocusChain(); w && w != screen; w = w->nextInFocusChain()) {
         auto* list = qobject_cast<ItemCombo*>(w);
         if (list && lists.contains(list) && list->isEnabled() && list->isVisibleTo(screen->window()))
-            if (auto r = refuse_unlisted(list))
+            if (auto r = unlisted_refusal(list))
                 return r;
     }
     return std::nullopt;
 }
 
-std::optional<Refusal> refuse_unlisted_among(std::initializer_list<const ItemCombo*> lists)
+std::optional<Refusal> refuse_unlisted_among(std::initializer_list<const Field*> lists)
 {
-    for (const ItemCombo* list : lists)
-        if (auto r = refuse_unlisted(list))
+    for (const Field* list : lists)
+        if (auto r = refuse_unlisted(*list))
             return r;
     return std::nullopt;
 }
