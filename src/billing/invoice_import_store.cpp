@@ -117,9 +117,9 @@ QString rows_text(const Rows& rows)
 
 } // namespace
 
-QString packing_lists_of_invoice()
+QString packing_lists_of_invoice(const QString& number)
 {
-    return "h.inv_no REGEXP '^ *[0-9]+ *$' AND CAST(TRIM(h.inv_no) AS UNSIGNED) = ?";
+    return "h.inv_no REGEXP '^ *[0-9]+ *$' AND CAST(TRIM(h.inv_no) AS UNSIGNED) = " + number;
 }
 
 // One row per buyer PO, job card and colour of the invoice's packing lists, in
@@ -197,4 +197,48 @@ PackingImport replace_invoice_from_packing(int invoice_no, const StoredInvoice& 
         }
     }
     return out;
+}
+
+namespace {
+
+// What the packing line `gone` leaves its list's invoice billing beyond what
+// the invoice's packing lists pack: the refusal, or nullopt.
+std::optional<HeldLine> held_by_invoice(const Row& gone)
+{
+    const auto invoice = db_first("SELECT i.tran_no, TRIM(h.party_no) FROM pack_master h JOIN inv_master i ON " +
+                                      packing_lists_of_invoice("i.tran_no") + " WHERE h.tran_no = ?",
+                                  {gone.integer("tran_no")});
+    if (!invoice)
+        return std::nullopt;
+    const int invoice_no = int(invoice->integer(0));
+    const QString po = invoice->text(1);
+    const QString job_key = gone.text("track_code").trimmed().toUpper();
+    const QString colour = gone.text("color").trimmed().toUpper();
+    // A line of the invoice that names no PO counts against every order, as
+    // every invoice line does.
+    const auto invoiced = *db_first("SELECT " + size_sums(invoice_line_pieces) +
+                                        " FROM inv_det i WHERE i.tran_no = ? AND i.track_key = ?"
+                                        " AND UPPER(TRIM(i.color)) = ? AND UPPER(TRIM(i.party_no)) IN (UPPER(?), '')",
+                                    {invoice_no, job_key, colour, po});
+    const auto packed = *db_first("SELECT " + size_sums([](const QString& c) { return "d." + c + " * d.total_cartoon"; }) +
+                                      " FROM pack_det d JOIN pack_master h ON h.tran_no = d.tran_no WHERE " +
+                                      packing_lists_of_invoice() +
+                                      " AND UPPER(TRIM(h.party_no)) = UPPER(?) AND d.track_key = ? AND UPPER(TRIM(d.color)) = ?",
+                                  {invoice_no, po, job_key, colour});
+    for (int s = 0; s < SIZE_COUNT; ++s) {
+        if (gone.decimal(size_columns()[s]) <= Decimal() || invoiced.decimal(s) <= packed.decimal(s))
+            continue;
+        return held_line(size_of_order_line(s, gone.text("track_code"), gone.text("color"), po),
+                         invoiced.decimal(s).text() + " invoiced on Invoice No. " + QString::number(invoice_no),
+                         packed.decimal(s).text(), "packed for that invoice");
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void register_packing_line_hold()
+{
+    register_line_hold("pack_det", LineHold{[](const Row&) { return QStringList{DocNumber("inv_master").lock_name()}; },
+                                            held_by_invoice});
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "billing/invoice_store.h"
 #include "core/data/db.h"
+#include "core/data/doc_save.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,9 +13,10 @@
 // the caller asks the user and tells the outcome.
 
 // The condition that picks the packing lists of an invoice from `pack_master h`:
-// those whose invoice number is the bound value written in digits (blanks
-// around it allowed); "12A" is no list of invoice 12.
-QString packing_lists_of_invoice();
+// those whose invoice number is the bound value (or the SQL expression
+// `number`) written in digits (blanks around it allowed); "12A" is no list of
+// invoice 12.
+QString packing_lists_of_invoice(const QString& number = "?");
 
 // One row per buyer PO, job card and colour of the invoice's packing lists, in
 // the order of their first packing line, with the pieces of each size (size x
@@ -66,3 +68,13 @@ struct PackingImport {
 // written when the invoice or its lists changed: the caller asks again.
 PackingImport replace_invoice_from_packing(int invoice_no, const StoredInvoice& agreed, const QString& seen,
                                            const Rows& groups, const QStringList& rates, const Rows& lists);
+
+// At start-up: a packing list line (pack_det) is held by the invoice its list
+// carries the number of, once that invoice is stored: the line cannot go
+// while the invoice would then bill more of a size of its job card in its
+// colour under its list's buyer PO than the invoice's packing lists pack,
+// under the invoice number lock the import and every invoice save take:
+//   "Size M of Job Card JC1 Color RED in Order PO-1 is held by later
+//    documents: 250 invoiced on Invoice No. 41; without this line 200 would
+//    be packed for that invoice. Nothing is deleted."
+void register_packing_line_hold();

@@ -52,17 +52,14 @@ void keep_order_copies(int number)
     refresh_order_copies(number);
 }
 
-void register_buyer_order_line_hold()
+void register_buyer_order_line_holds()
 {
-    register_line_hold("po_det", LineHold{[](const Row& line) {
-                                              return QStringList{DocNumber("pack_master").lock_name(),
-                                                                 DocNumber("inv_master").lock_name(),
-                                                                 despatch_lock_name(line.text("track_code"))};
-                                          },
-                                          [](const Row& line) -> std::optional<HeldLine> {
-                                              const auto held = held_by_later_documents(line);
-                                              if (!held)
-                                                  return std::nullopt;
-                                              return HeldLine{held->text, held->title};
-                                          }});
+    // The locks of every save that counts the lines: the packing lists', the
+    // invoices' and the job card's despatch lock, always in this order.
+    const auto later_locks = [](const Row& line) {
+        return QStringList{DocNumber("pack_master").lock_name(), DocNumber("inv_master").lock_name(),
+                           despatch_lock_name(line.text("track_code"))};
+    };
+    register_line_hold("po_det", LineHold{later_locks, held_by_later_documents});
+    register_line_hold("po_distribution", LineHold{later_locks, despatch_held_by_later_documents});
 }

@@ -34,6 +34,8 @@ std::optional<Row> buyer_order_header(int number);
 void keep_order_copies(int number);
 
 // At start-up: a buyer order line is held by what the despatch instructions,
-// packing lists and invoices hold of it (held_by_later_documents, under the
-// locks their saves take), so a line delete cannot take it from under them.
-void register_buyer_order_line_hold();
+// packing lists and invoices hold of it (held_by_later_documents), a despatch
+// line by what the packing lists and invoices for its ship-to party hold
+// (despatch_held_by_later_documents), each under the locks their saves take,
+// so a line delete cannot take it from under them.
+void register_buyer_order_line_holds();

@@ -15,5 +15,5 @@ void register_orders_screens()
     register_screen("po_dist", [] { return new po_dist; });
     register_screen("buyer_po_regi", [] { return new buyer_po_regi; });
     register_screen("job_card", [] { return new job_card; });
-    register_buyer_order_line_hold();
+    register_buyer_order_line_holds();
 }

@@ -112,11 +112,9 @@ std::optional<HeldLine> held_by_receipts(const FamilyMember& orders, const Famil
     if (received <= ordered)
         return std::nullopt;
     const QString job_card = gone.text("track_code").trimmed();
-    return HeldLine{QString("%1%2 of %3 is held by later documents: %4 received; without this line %5 would be "
-                            "ordered. Nothing is deleted.")
-                        .arg(job_card.isEmpty() ? QString() : "Job Card " + job_card + " ",
-                             "Item " + gone.text("item").trimmed(), header->text(1), received.text(), ordered.text()),
-                    "Held by Later Documents"};
+    return held_line((job_card.isEmpty() ? QString() : "Job Card " + job_card + " ") + "Item " +
+                         gone.text("item").trimmed() + " of " + header->text(1),
+                     received.text() + " received", ordered.text(), "ordered");
 }
 
 } // namespace

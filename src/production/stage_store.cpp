@@ -221,9 +221,9 @@ StageRowDelete delete_stage_row(const QString& stage, qlonglong id)
             if (row->decimal(3 + k) > Decimal() && received[size_t(k)] > issued[size_t(k)]) {
                 const Decimal left = issued[size_t(k)];
                 done.deleted = false;
-                done.held = QString("Size %1 of Job Card %2 is held by later documents: %3 received; without this "
-                                    "issue %4 would be issued. Nothing is deleted.")
-                                .arg(size_captions()[k], job_card, received[size_t(k)].text(), left.text());
+                done.held = held_line("Size " + size_captions()[k] + " of Job Card " + job_card,
+                                      received[size_t(k)].text() + " received", left.text(), "issued", "issue")
+                                .text;
                 return done;
             }
     }

@@ -181,6 +181,14 @@ QString invoice_line_pieces(const QString& size_column)
            size_captions().value(int(size_columns().indexOf(size_column))) + "' THEN i.tot_pc ELSE 0 END";
 }
 
+QString size_sums(const std::function<QString(const QString&)>& of_size)
+{
+    QStringList parts;
+    for (const QString& c : size_columns())
+        parts << "COALESCE(SUM(" + of_size(c) + "), 0)";
+    return parts.join(", ");
+}
+
 namespace {
 
 // The keys of an order line as the statements compare them.
@@ -189,15 +197,6 @@ struct LineKeys {
     QString colour;
     QString po;
 };
-
-// The eight sums of `of_size(size column)`, XS first, 0 where nothing is summed.
-QString size_sums(const std::function<QString(const QString&)>& of_size)
-{
-    QStringList parts;
-    for (const QString& c : size_columns())
-        parts << "COALESCE(SUM(" + of_size(c) + "), 0)";
-    return parts.join(", ");
-}
 
 // The eight figures of a row from position `first` on (all 0 without a row).
 SizePieces pieces_of(const std::optional<Row>& row, int first = 0)
@@ -400,7 +399,14 @@ std::optional<BeyondOrderLine> beyond_order_line(OrderStage stage, const OrderLi
     return std::nullopt;
 }
 
-std::optional<BeyondOrderLine> held_by_later_documents(const Row& gone)
+QString size_of_order_line(int size, const QString& job_card, const QString& colour, const QString& po_no)
+{
+    return QString("Size %1 of Job Card %2").arg(size_captions()[size], job_card.trimmed()) +
+           (colour.trimmed().isEmpty() ? QString() : " Color " + colour.trimmed()) +
+           (po_no.trimmed().isEmpty() ? QString() : " in Order " + po_no.trimmed());
+}
+
+std::optional<HeldLine> held_by_later_documents(const Row& gone)
 {
     const QString job_card = gone.text("track_code").trimmed();
     if (key(job_card).isEmpty())
@@ -435,14 +441,46 @@ std::optional<BeyondOrderLine> held_by_later_documents(const Row& gone)
             QStringList held;
             for (int st = 0; st < 3; ++st)
                 held << taken[st][size_t(s)].text() + " " + stage_verb(stages[st]);
-            const QString of_colour = colour.isEmpty() ? QString() : " Color " + colour;
-            const QString of_order = order.isEmpty() ? QString() : " in Order " + order;
             // What the lines left order where that stage counts (a despatch every colour).
-            return BeyondOrderLine{QString("Size %1 of Job Card %2%3%4 is held by later documents: %5; without this "
-                                           "line %6 would be ordered. Nothing is deleted.")
-                                       .arg(size_captions()[s], job_card, of_colour, of_order, held.join(", "),
-                                            ordered[beyond][size_t(s)].text()),
-                                   "Held by Later Documents"};
+            return held_line(size_of_order_line(s, job_card, colour, order), held.join(", "),
+                             ordered[beyond][size_t(s)].text(), "ordered");
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<HeldLine> despatch_held_by_later_documents(const Row& gone)
+{
+    const QString job_card = gone.text("track_code").trimmed();
+    const int ship_id = int(gone.integer("party_id"));
+    if (key(job_card).isEmpty() || ship_id <= 0)
+        return std::nullopt;
+    const QString po_no = gone.text("po_no").trimmed();
+    const OrderStage stages[] = {OrderStage::Pack, OrderStage::Invoice};
+    // Under the line's own PO first, then every order of the job card, as
+    // packing lists and invoices are held to what is sent there.
+    QStringList orders{QString()};
+    if (!po_no.isEmpty())
+        orders.prepend(po_no);
+    for (const QString& order : orders) {
+        const LineKeys k{key(job_card), {}, key(order)};
+        // Sent nowhere under the order any more: nothing is held to it.
+        const std::optional<SizePieces> sent = sent_to(k, ship_id);
+        if (!sent)
+            continue;
+        SizePieces taken[2];
+        for (int st = 0; st < 2; ++st)
+            taken[st] = taken_for_ship_to(stages[st], k, ship_id);
+        for (int s = 0; s < SIZE_COUNT; ++s) {
+            if (gone.decimal(size_columns()[s]) <= Decimal())
+                continue;
+            if (taken[0][size_t(s)] <= (*sent)[size_t(s)] && taken[1][size_t(s)] <= (*sent)[size_t(s)])
+                continue;
+            QStringList held;
+            for (int st = 0; st < 2; ++st)
+                held << taken[st][size_t(s)].text() + " " + stage_verb(stages[st]);
+            return held_line(size_of_order_line(s, job_card, {}, order) + " for Ship To " + ship_to_words(ship_id),
+                             held.join(", "), (*sent)[size_t(s)].text(), "despatched there");
         }
     }
     return std::nullopt;

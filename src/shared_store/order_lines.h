@@ -1,10 +1,12 @@
 #pragma once
 #include "core/data/db.h"
+#include "core/data/doc_save.h"
 #include "core/data/sizes.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -170,24 +172,44 @@ SizePieces left_of_order_line(OrderStage stage, const OrderLineOf& line);
 //    0 left. 60 cannot be packed. Nothing is saved."
 std::optional<BeyondOrderLine> beyond_order_line(OrderStage stage, const OrderLineOf& line, const SizePieces& adding);
 
+// The eight sums, XS first, of `of_size(size column)` as an SQL select list,
+// 0 where nothing is summed.
+QString size_sums(const std::function<QString(const QString&)>& of_size);
+
 // The pieces of a size on an invoice line `i` (inv_det), as an SQL
 // expression: an imported line holds them in tot_pc under its size's name, a
 // line added by hand in the size columns.
 QString invoice_line_pieces(const QString& size_column);
 
-// ---- An order line is held by what the stages hold of it
+// ---- A line is held by what the later stages hold of it
 //
-// Run in the transaction that deletes the buyer order line `gone` (a po_det
-// row as it was stored), after it is deleted, under the locks every stage's
-// save takes: whether the despatch instructions, packing lists or invoices
-// now hold more of a size the line ordered than the lines left order (of its
-// job card in its colour under its buyer PO, then of every order of the job
-// card). The refusal names the size, the job card, the colour, the order and
-// what each stage holds:
+// Each check runs in the transaction that deletes the line `gone` (its row as
+// it was stored), after it is deleted, under the locks every later stage's
+// save takes (register_line_hold, doc_save.h). The refusal names the size,
+// the job card, the colour, the order and what each later stage holds.
+
+// "Size M of Job Card JC1 Color RED in Order PO-1": a size of an order line,
+// the colour and the order left out where empty.
+QString size_of_order_line(int size, const QString& job_card, const QString& colour, const QString& po_no);
+
+// A buyer order line (po_det): whether the despatch instructions, packing
+// lists or invoices now hold more of a size the line ordered than the lines
+// left order (of its job card in its colour under its buyer PO, then of every
+// order of the job card):
 //   "Size M of Job Card JC1 Color RED in Order PO-1 is held by later
 //    documents: 0 despatched, 300 packed, 250 invoiced; without this line
 //    0 would be ordered. Nothing is deleted."
 // (what would be ordered where the first stage holding too much counts: a
 // despatch counts every colour of the job card).
 // nullopt when nothing holds the line.
-std::optional<BeyondOrderLine> held_by_later_documents(const Row& gone);
+std::optional<HeldLine> held_by_later_documents(const Row& gone);
+
+// A despatch line (po_distribution): whether the packing lists or invoices
+// for its ship-to party now hold more of a size it sent than the despatch
+// instructions left send there (of its job card under its buyer PO, then
+// under every order); where they send the job card nowhere any more, nothing
+// is held to them:
+//   "Size M of Job Card JC1 in Order PO-1 for Ship To ACME ( Chennai DC ) is
+//    held by later documents: 300 packed, 0 invoiced; without this line 0
+//    would be despatched there. Nothing is deleted."
+std::optional<HeldLine> despatch_held_by_later_documents(const Row& gone);

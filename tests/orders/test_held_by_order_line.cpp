@@ -10,6 +10,7 @@
 #include "billing/billing_fixture.h"
 #include "orders/po_dist.h"
 #include "orders/poform.h"
+#include "packing/packing1.h"
 #include "support/race.h"
 
 #include "core/kit/size_row.h"
@@ -487,6 +488,184 @@ TEST_F(HeldByOrderLine, AnOrderLineIsNotDeletedUnderWhatLaterDocumentsHoldOfIt)
         EXPECT_EQ(count_rows("po_det", "color = 'RED'"), c.red_lines);
         EXPECT_EQ(count_rows("po_det", "color = 'NAVY'"), c.navy_lines);
         EXPECT_EQ(count_rows("po_master", "tran_no = 1"), 1);
+    }
+}
+
+// ---------------------------------------------------------------- deleting a packing or despatch line
+
+namespace {
+
+// Selects the row of line `id` on `g`, as the user clicks it before the Delete key.
+void select_line(Grid* g, int id)
+{
+    ASSERT_NE(g, nullptr);
+    int row = -1;
+    for (int r = 1; r < g->rowCount() && row < 0; ++r)
+        if (g->id_at(r) == id)
+            row = r;
+    ASSERT_GT(row, 0) << "the grid shows no line " << id;
+    focus_on(g);
+    g->select_row(row);
+}
+
+} // namespace
+
+// Packing list 9 carries invoice number 41 and packs 200 RED M of JC1 under
+// PO-1 on the line deleted (and 100 more on a second line): the Delete key on
+// either packing list screen is refused while invoice 41 would then bill more
+// of a size of the line's job card, colour and PO than its packing lists
+// pack, naming what it bills; nothing is deleted. Free where the invoice
+// bills no more, bills another colour or size, or is another invoice's.
+TEST_F(HeldByOrderLine, APackingLineIsNotDeletedUnderWhatItsInvoiceBills)
+{
+    struct Case {
+        const char* name;
+        bool single_cartons;  // Packing List (Style 1), else Style 2
+        bool second_line;     // the list packs 100 RED M more on another line
+        std::function<void(HeldByOrderLine&)> invoiced;
+        QString refusal;  // "" when the line goes
+        int lines_after;  // lines of list 9 afterwards
+        int lists_after;
+    };
+    const auto invoice_41 = [](const QString& colour, const QString& size, int pieces) {
+        return [=](HeldByOrderLine& t) { t.stored_invoice(41, colour, size, pieces); };
+    };
+    const QString held = "Size %1 of Job Card JC1 Color RED in Order PO-1 is held by later documents: %2 invoiced on "
+                         "Invoice No. 41; without this line %3 would be packed for that invoice. Nothing is deleted.";
+    const std::vector<Case> cases = {
+        {"ranges: RED M invoiced beyond the other line", false, true, invoice_41("RED", "M", 250),
+         held.arg("M", "250", "100"), 2, 1},
+        {"single cartons: RED M invoiced beyond the other line", true, true, invoice_41("RED", "M", 101),
+         held.arg("M", "101", "100"), 2, 1},
+        {"single cartons: the list's last line, RED M invoiced", true, false, invoice_41("RED", "M", 1),
+         held.arg("M", "1", "0"), 1, 1},
+        {"ranges: RED M invoiced within the other line", false, true, invoice_41("RED", "M", 100), "", 1, 1},
+        {"single cartons: the invoice bills NAVY", true, true, invoice_41("NAVY", "M", 250), "", 1, 1},
+        {"ranges: the invoice bills RED XS, the line packs M", false, true, invoice_41("RED", "XS", 1), "", 1, 1},
+        {"ranges: RED M billed on another invoice", false, true,
+         [](HeldByOrderLine& t) { t.stored_invoice(42, "RED", "M", 250); }, "", 1, 1},
+        {"ranges: the list's last line, no invoice stored", false, false, [](HeldByOrderLine&) {}, "", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        close_all_screens();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const char* table : {"po_distribution", "pack_det", "pack_master", "inv_det", "inv_master"})
+            db_exec(QString("DELETE FROM %1").arg(table));
+        despatch_whole_order();
+        insert_pack_list(9, "41", acme, chennai, {{"party_no", "PO-1"}, {"style", c.single_cartons ? 1 : 2}});
+        const int line = packing_test::insert_range_line(9, "ST-1", "JC1", "RED", 1, 1, {0, 0, 200});
+        if (c.second_line)
+            packing_test::insert_range_line(9, "ST-1", "JC1", "RED", 2, 2, {0, 0, 100});
+        c.invoiced(*this);
+
+        QWidget* s = nullptr;
+        if (c.single_cartons) {
+            s = open_single_carton_packing_list();
+        } else {
+            run_menu("mnupack2");
+            s = screen_as<packing2>("packing2");
+        }
+        ASSERT_NE(s, nullptr);
+        QApplication::setActiveWindow(s);
+        focus_on(box(s, "tno"));
+        retype(box(s, "tno"), "9");
+        focus_on(box(s, "inv_no"));  // leaving the number box opens list 9
+        ASSERT_EQ(box(s, "inv_no")->text(), "41");
+        Grid* g = packing_test::lines_grid(s);
+        select_line(g, line);
+        dialogs.answer_yes("Delete Confirmation", c.second_line
+                                                      ? "Confirm Want to Delete this Entry"
+                                                      : "Document No. 9 has no line left: delete the document?");
+        if (!c.refusal.isEmpty())
+            dialogs.expect_message("Held by Later Documents", c.refusal, Icon::Information);
+        press_key(g, Qt::Key_Delete);
+        dialogs.verify();
+        EXPECT_EQ(count_rows("pack_det", "tran_no = 9"), c.lines_after);
+        EXPECT_EQ(count_rows("pack_det", "id = ?", {line}), c.refusal.isEmpty() ? 0 : 1);
+        EXPECT_EQ(count_rows("pack_master", "tran_no = 9"), c.lists_after);
+    }
+}
+
+// The despatch instructions send 600 M of JC1 under PO-1 to the Chennai DC
+// on the line deleted: the Delete key on the Despatch Instructions is refused
+// while the packing lists or invoices for the Chennai DC would then hold more
+// of a size than the instructions left send there, naming what each holds;
+// nothing is deleted. Free where they hold no more, where they are another
+// party's, and where the order sends the job card nowhere any more.
+TEST_F(HeldByOrderLine, ADespatchLineIsNotDeletedUnderWhatIsPackedOrInvoicedForItsShipTo)
+{
+    struct Case {
+        const char* name;
+        std::function<void(HeldByOrderLine&)> before;  // what is stored beside the line
+        QString refusal;                               // "" when the line goes
+    };
+    const QString held = "Size M of Job Card JC1%1 for Ship To ACME ( Chennai DC ) is held by later documents: %2; "
+                         "without this line %3 would be despatched there. Nothing is deleted.";
+    const auto chennai_300 = [this](HeldByOrderLine&) {
+        packing_test::insert_despatch("JC1", chennai, "PO-1", {0, 0, 300});
+    };
+    const std::vector<Case> cases = {
+        {"packed for the Chennai DC beyond the other line",
+         [&](HeldByOrderLine& t) {
+             chennai_300(t);
+             t.stored_list(41, "NAVY", 2, 500);
+         },
+         held.arg(" in Order PO-1", "500 packed, 0 invoiced", "300")},
+        {"invoiced for the Chennai DC beyond the other line",
+         [&](HeldByOrderLine& t) {
+             chennai_300(t);
+             t.stored_invoice(6, "NAVY", "M", 400);
+         },
+         held.arg(" in Order PO-1", "0 packed, 400 invoiced", "300")},
+        // A list that names no PO is held to what every order sends there.
+        {"packed under no PO beyond another order's line",
+         [this](HeldByOrderLine& t) {
+             packing_test::insert_despatch("JC1", chennai, "PO-2", {0, 0, 300});
+             t.stored_list(41, "NAVY", 2, 500);
+             db_exec("UPDATE pack_master SET party_no = ''");
+         },
+         held.arg("", "500 packed, 0 invoiced", "300")},
+        {"packed within the other line",
+         [&](HeldByOrderLine& t) {
+             chennai_300(t);
+             t.stored_list(41, "NAVY", 2, 300);
+             t.stored_invoice(6, "NAVY", "M", 300);
+         },
+         ""},
+        {"packed for Bengal Traders only",
+         [this](HeldByOrderLine& t) {
+             packing_test::insert_despatch("JC1", bengal, "PO-1", {0, 0, 300});
+             t.stored_list(41, "NAVY", 2, 300);
+             db_exec("UPDATE pack_master SET ship_id = ?", {bengal});
+         },
+         ""},
+        // Sent nowhere under the order, the lists are held by the order lines alone.
+        {"the order's last despatch line", [](HeldByOrderLine& t) { t.stored_list(41, "NAVY", 2, 500); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        close_all_screens();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const char* table : {"po_distribution", "pack_det", "pack_master", "inv_det", "inv_master"})
+            db_exec(QString("DELETE FROM %1").arg(table));
+        const int line = packing_test::insert_despatch("JC1", chennai, "PO-1", {0, 0, 600});
+        c.before(*this);
+        run_menu("mnudespinsp");
+        auto* s = screen_as<po_dist>("po_dist");
+        ASSERT_NE(s, nullptr);
+        choose(control<ItemCombo>(s, "cmb_Style"), "JC1");
+        click(s->show_button);
+        Grid* g = control<Grid>(s, "g");
+        select_line(g, line);
+        dialogs.answer_yes("Confirmation Delete", "Sure Want to Delete Entry");
+        if (c.refusal.isEmpty())
+            dialogs.expect_message("Deleted Sussesfully", "Deleted", Icon::Information);
+        else
+            dialogs.expect_message("Held by Later Documents", c.refusal, Icon::Information);
+        press_key(g, Qt::Key_Delete);
+        dialogs.verify();
+        EXPECT_EQ(count_rows("po_distribution", "id = ?", {line}), c.refusal.isEmpty() ? 0 : 1);
     }
 }
 

@@ -225,6 +225,14 @@ int update_doc_line(const QString& line_table, int id, const Columns& values)
     return update_row(line_table, id, values);
 }
 
+HeldLine held_line(const QString& what, const QString& held, const QString& left, const QString& verb,
+                   const QString& line)
+{
+    return {QString("%1 is held by later documents: %2; without this %3 %4 would be %5. Nothing is deleted.")
+                .arg(what, held, line, left, verb),
+            "Held by Later Documents"};
+}
+
 void register_line_hold(const QString& line_table, LineHold hold)
 {
     line_holds().insert(line_table.trimmed().toLower(), std::move(hold));

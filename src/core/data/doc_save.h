@@ -80,6 +80,14 @@ struct HeldLine {
     QString title;
 };
 
+// The words of every held line, under the title "Held by Later Documents":
+//   "<what> is held by later documents: <held>; without this <line> <left>
+//    would be <verb>. Nothing is deleted."
+// e.g. what "Size M of Job Card JC1", held "300 packed, 250 invoiced", left
+// "0", verb "ordered".
+HeldLine held_line(const QString& what, const QString& held, const QString& left, const QString& verb,
+                   const QString& line = "line");
+
 // What holds the lines of a line table; registered at start-up by the
 // subsystem whose documents count them (register_line_hold).
 struct LineHold {
