@@ -3,7 +3,6 @@
 #include "core/kit/guarded.h"
 #include "core/kit/fields.h"
 #include "core/kit/dialogs.h"
-#include "core/app/globals.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/item_combo.h"
 #include "core/app/screen_host.h"
@@ -45,9 +44,8 @@ Ledger::Ledger() : party_master("Ledger", "Ledger", "supplier", "led_list")
     finish_layout({save_button, view_all_button, exit_button});
 
     connect(new_group_button, &QPushButton::clicked, this, guarded([] {
-                g_name_table = "sup_group";
-                g_name_caption = "Supplier Group";
-                show_screen("sku_group", "sup_group");
+                show_screen("sku_group", {.mode = "sup_group", .name_table = "sup_group",
+                                          .name_caption = "Supplier Group"});
             }));
 }
 

@@ -3,7 +3,6 @@
 #include "core/kit/inputs.h"
 #include "core/kit/doc_tell.h"
 #include "core/kit/dialogs.h"
-#include "core/app/globals.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/form_builder.h"
 #include "core/kit/item_combo.h"
@@ -66,7 +65,7 @@ fabric::fabric() : MasterScreen("fabric", "Master", "&Add", "&Add")
 
 bool fabric::load()
 {
-    table_ = master_table(g_name_table, {"fabric", "trim"});
+    table_ = master_table(hand_over().name_table, {"fabric", "trim"});
     group_table_ = table_ == "trim" ? "trim_group" : "fabric_group";
     declare_name(table_ + ".name", "Name");
     declare_text(width_->box(), table_ + ".width", "Width(Other Spec)", {save_button});
@@ -79,7 +78,7 @@ bool fabric::load()
     for (int i = 0; i < OCP_TEXTS.size(); ++i)
         costing_only_->list()->add_item(OCP_TEXTS[i], i);
     costing_only_->list()->select_id(0);
-    label_caption->setText(g_name_caption);
+    label_caption->setText(hand_over().name_caption);
     fill_list();
     return true;
 }

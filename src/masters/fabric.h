@@ -4,8 +4,8 @@
 
 class QLabel;
 
-// The item master: fabrics or trims, as the opener names the table in
-// g_name_table ("fabric" or "trim") with its caption in g_name_caption. An item
+// The item master: fabrics or trims, as the opener names the table in its
+// hand-over's name_table ("fabric" or "trim") with its caption in name_caption. An item
 // has a unit from the unit master, a width, a category from the fabric or trim
 // group master and the costing-only flag.
 class fabric : public MasterScreen {

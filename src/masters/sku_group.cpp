@@ -2,7 +2,6 @@
 
 #include "core/kit/inputs.h"
 #include "core/kit/doc_tell.h"
-#include "core/app/globals.h"
 #include "core/kit/form_builder.h"
 #include "core/data/master_table.h"
 #include "masters/master_list_store.h"
@@ -25,9 +24,9 @@ sku_group::sku_group() : MasterScreen("sku_group", "SKU CATEGORY", "&SAVE", "&Sa
 
 bool sku_group::load()
 {
-    table_ = master_table(g_name_table, tables);
+    table_ = master_table(hand_over().name_table, tables);
     declare_name(table_ + ".name", "Name");
-    label_caption->setText(g_name_caption);
+    label_caption->setText(hand_over().name_caption);
     fill_list();
     return true;
 }

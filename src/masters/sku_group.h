@@ -4,7 +4,8 @@
 class QLabel;
 
 // The name master: one screen for the ten id-and-name tables. The opener names
-// the table in g_name_table and its caption in g_name_caption.
+// the table in its hand-over's name_table (the screen's mode too) and its
+// caption in name_caption.
 class sku_group : public MasterScreen {
     Q_OBJECT
 public:

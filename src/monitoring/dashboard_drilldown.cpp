@@ -32,14 +32,14 @@ struct Target {
 // mode, so a screen open for another job card is loaded afresh.
 Screen* open_bill_of_material(const QString&, const QString& track_code)
 {
-    return show_screen("bomm", track_code.trimmed().toUpper());
+    return show_screen("bomm", {.mode = track_code.trimmed().toUpper()});
 }
 
 Screen* open_fabric_opening_stock(const QString&, const QString&)
 {
     g_master_table = "grey_open_master";
     g_detail_table = "grey_open_det";
-    return show_screen("Opening_stock", "grey_open_master");
+    return show_screen("Opening_stock", {.mode = "grey_open_master"});
 }
 
 // Cutting has no previous stage, as with the main menu's cutting command.

@@ -1,7 +1,6 @@
 #include "orders/poform.h"
 
 #include "core/kit/doc_tell.h"
-#include "core/app/globals.h"
 #include "core/app/screen_host.h"
 #include "core/data/doc_save.h"
 #include "core/kit/columns.h"
@@ -142,9 +141,7 @@ poform::poform() : Screen("poform")
     connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
     connect(new_style_button, &QPushButton::clicked, this, guarded([] { show_screen("skumaster"); }));
     connect(new_colour_button, &QPushButton::clicked, this, guarded([] {
-        g_name_table = "color";
-        g_name_caption = "Color Master";
-        show_screen("sku_group", g_name_table);
+        show_screen("sku_group", {.mode = "color", .name_table = "color", .name_caption = "Color Master"});
     }));
 }
 

@@ -284,7 +284,7 @@ Screen* open_pending_report_for_job_card(const QString& dashboard_column, const 
             continue;
         g_drilldown = true;
         g_track_code = track_code;
-        Screen* s = open_screen("pend_regi", m.order_header);
+        Screen* s = open_screen("pend_regi", {.mode = m.order_header});
         if (!s)
             return nullptr;
         set_screen_control(s, "Label1", m.title);
@@ -292,7 +292,7 @@ Screen* open_pending_report_for_job_card(const QString& dashboard_column, const 
         set_screen_control(s, "txt_detail", m.order_lines);
         g_pending_rec_master = m.receipt_header;
         g_pending_rec_detail = m.receipt_lines;
-        return show_screen("pend_regi", m.order_header);
+        return show_screen("pend_regi", {.mode = m.order_header});
     }
     return nullptr;
 }

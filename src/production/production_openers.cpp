@@ -33,11 +33,11 @@ Screen* open_production_stage_for_job_card(const QString& dashboard_column, cons
         g_track_code = track_code;
         // Another job card may be open in the screen: load it afresh for this one.
         close_screen("prod_process");
-        Screen* s = open_screen("prod_process", o.stage);
+        Screen* s = open_screen("prod_process", {.mode = o.stage});
         if (!s)
             return nullptr;
         set_screen_control(s, "toplabel", o.title);
-        return show_screen("prod_process", o.stage);
+        return show_screen("prod_process", {.mode = o.stage});
     }
     return nullptr;
 }

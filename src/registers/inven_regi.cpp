@@ -256,13 +256,13 @@ Screen* open_register_for_job_card(const QString& dashboard_column, const QStrin
         g_track_code = track_code;
         g_register_grn = false;
         // The same mode as the menu's packing list and invoice registers.
-        Screen* s = open_screen("inven_regi", r.master);
+        Screen* s = open_screen("inven_regi", {.mode = r.master});
         if (!s)
             return nullptr;
         set_screen_control(s, "Label1", r.title);
         set_screen_control(s, "txt_master", r.master);
         set_screen_control(s, "txt_detail", r.detail);
-        return show_screen("inven_regi", r.master);
+        return show_screen("inven_regi", {.mode = r.master});
     }
     return nullptr;
 }

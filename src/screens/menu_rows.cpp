@@ -48,8 +48,18 @@ MenuEntry command(const QString& parent, const QString& name, const QString& cap
     e.screen = screen;
     e.values = std::move(values);
     e.controls = std::move(controls);
-    e.mode = mode;
+    e.hand_over.mode = mode;
     e.after_controls = std::move(after_controls);
+    return e;
+}
+
+MenuEntry command(const QString& parent, const QString& name, const QString& caption, const QString& screen,
+                  HandOver set)
+{
+    MenuEntry e = menu(parent, name, caption);
+    e.kind = MenuKind::Command;
+    e.screen = screen;
+    e.hand_over = std::move(set);
     return e;
 }
 
@@ -66,12 +76,10 @@ ControlSetting hide(const QString& control) { return {control, {}, true}; }
 ControlSetting caption(const QString& text) { return {QString(), text, false}; }
 
 // The hand-over of each family of screens.
-Values name_master(const QString& table, const QString& caption_text)
+// The name master's table (its mode too) and caption.
+HandOver name_master(const QString& table, const QString& caption_text)
 {
-    return [=] {
-        g_name_table = table;
-        g_name_caption = caption_text;
-    };
+    return {.mode = table, .name_table = table, .name_caption = caption_text};
 }
 
 Values document(const QString& mode, const QString& master, const QString& detail)
@@ -145,34 +153,34 @@ std::vector<MenuEntry> menu_rows()
     t.push_back(command("mnumaster", "mnusupp", "Suppliers", "Ledger",
                         [] { g_party_id = 0; g_party_form_mode = "N"; }, {caption("Supplier Master")}));
     t.push_back(command("mnumaster", "mnusupgrp", "Supplier Group", "sku_group",
-                        name_master("sup_group", "Supplier Group"), {}, "sup_group"));
+                        name_master("sup_group", "Supplier Group")));
     t.push_back(separator("mnumaster"));
     t.push_back(command("mnumaster", "mnucateg", "Sku Category", "sku_group",
-                        name_master("sku_group", "Sku Group Module"), {}, "sku_group"));
+                        name_master("sku_group", "Sku Group Module")));
     t.push_back(command("mnumaster", "brandmaster", "Brand Master", "sku_group",
-                        name_master("brand", "Brand Master"), {}, "brand"));
+                        name_master("brand", "Brand Master")));
     t.push_back(command("mnumaster", "mnucolor", "Color Master", "sku_group",
-                        name_master("color", "Color Master"), {}, "color"));
+                        name_master("color", "Color Master")));
     t.push_back(command("mnumaster", "mnuunit", "Unit Master", "sku_group",
-                        name_master("unit", "Unit Master"), {}, "unit"));
+                        name_master("unit", "Unit Master")));
     t.push_back(command("mnumaster", "mnujob", "Job-Work Type Master", "sku_group",
-                        name_master("job_type", "job_type"), {}, "job_type"));
+                        name_master("job_type", "job_type")));
     t.push_back(separator("mnumaster"));
     t.push_back(command("mnumaster", "mnudyeoritd", "Dye and Printing Processes", "sku_group",
-                        name_master("print_type", "Dyeing and Printing Process Type"), {}, "print_type"));
+                        name_master("print_type", "Dyeing and Printing Process Type")));
     t.push_back(separator("mnumaster"));
     t.push_back(command("mnumaster", "mnusku", "Style Master (SKU)", "skumaster", clear_track_code()));
     t.push_back(command("mnumaster", "skubom", "Bill of Materia - BOM", "bomm", clear_track_code()));
     t.push_back(separator("mnumaster"));
     t.push_back(command("mnumaster", "mnufabricee22", "Fabric Master", "fabric",
-                        name_master("fabric", "Fabric Master"), {}, "fabric"));
+                        name_master("fabric", "Fabric Master")));
     t.push_back(command("mnumaster", "mnutrim", "Accessories(Trim Master)", "fabric",
-                        name_master("trim", "Accessories Trim Master"), {}, "trim"));
+                        name_master("trim", "Accessories Trim Master")));
     t.push_back(separator("mnumaster"));
     t.push_back(command("mnumaster", "fgroup", "Fabric Group", "sku_group",
-                        name_master("fabric_group", "Fabric Group Module"), {}, "fabric_group"));
+                        name_master("fabric_group", "Fabric Group Module")));
     t.push_back(command("mnumaster", "tfroup", "Trim Group", "sku_group",
-                        name_master("trim_group", "Trim Group Module"), {}, "trim_group"));
+                        name_master("trim_group", "Trim Group Module")));
     t.push_back(separator("mnumaster"));
     t.push_back(command("mnumaster", "mnufabopen", "Opening Stock(Fabric-Store)", "Opening_stock",
                         tables("grey_open_master", "grey_open_det"), {}, "grey_open_master"));
@@ -182,7 +190,7 @@ std::vector<MenuEntry> menu_rows()
     t.push_back(command("mnumaster", "mnutna", "Time && Action Plan Steps(TNA)", "tna"));
     t.push_back(separator("mnumaster"));
     t.push_back(command("mnumaster", "mnuinstype", "Inspection type", "sku_group",
-                        name_master("ins_type", "Inspection type"), {}, "ins_type"));
+                        name_master("ins_type", "Inspection type")));
     t.push_back(menu("mnumaster", "mnuadmin", "Admin Options"));
     t.push_back(command("mnuadmin", "mnuprodu", "Production Rate", "skurate"));
     t.push_back(no_command("mnuadmin", "mnuuser", "User Master"));

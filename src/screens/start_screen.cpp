@@ -19,8 +19,8 @@ void open_start_screen(const QString& user)
     g_stage = stage;
     if (!screen_available("prod_process"))
         return;
-    if (Screen* s = open_screen("prod_process", stage)) {
+    if (Screen* s = open_screen("prod_process", {.mode = stage})) {
         set_screen_control(s, "toplabel", title);
-        show_screen("prod_process", stage);
+        show_screen("prod_process", {.mode = stage});
     }
 }

@@ -39,7 +39,7 @@ void open_goods_issue_challan()
 {
     g_master_table = "grey_iss_master";
     g_detail_table = "grey_iss_det";
-    show_screen("goods_iss", "grey_iss_master");
+    show_screen("goods_iss", {.mode = "grey_iss_master"});
 }
 
 goods_iss::goods_iss() : StockEntry(issue_setup())

@@ -274,6 +274,7 @@ TEST_F(Menu, EveryCommandHandsOverItsValuesAndControlsAndShowsItsScreen)
             EXPECT_TRUE(s->isVisible());
             EXPECT_EQ(s->loads, 1);
             EXPECT_EQ(s->activations, 1);
+            EXPECT_TRUE(s->hand_over() == e->hand_over);
             for (auto it = expected.at_activate.begin(); it != expected.at_activate.end(); ++it) {
                 EXPECT_EQ(s->at_load.value(it.key()), expected.at_load.value(it.key()))
                     << it.key().toStdString() << " at load";
@@ -331,12 +332,12 @@ TEST_F(Menu, GenericScreenChosenInAnotherModeIsLoadedAfresh)
 {
     run_menu("mnucateg");
     ASSERT_NE(fake("sku_group"), nullptr);
-    EXPECT_EQ(fake("sku_group")->at_load.value("g_name_table"), "sku_group");
+    EXPECT_EQ(fake("sku_group")->hand_over().name_table, "sku_group");
     run_menu("brandmaster");
     FakeScreen* s = fake("sku_group");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->loads, 1);
-    EXPECT_EQ(s->at_load.value("g_name_table"), "brand");
+    EXPECT_EQ(s->hand_over().name_table, "brand");
 
     // lframe hidden by the purchase order stays hidden only in that mode.
     run_menu("mnugrey");

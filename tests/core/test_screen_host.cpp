@@ -75,10 +75,10 @@ TEST_F(Host, ALoadThatStopsLeavesNoScreen)
 
 TEST_F(Host, AnotherModeClosesAndLoadsAfresh)
 {
-    Screen* a = open_screen("counting", "brand");
+    Screen* a = open_screen("counting", {.mode = "brand"});
     EXPECT_EQ(a->mode(), "brand");
-    EXPECT_EQ(open_screen("counting", "brand"), a);
-    Screen* b = open_screen("counting", "color");
+    EXPECT_EQ(open_screen("counting", {.mode = "brand"}), a);
+    Screen* b = open_screen("counting", {.mode = "color"});
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->mode(), "color");
     EXPECT_EQ(counting()->loads, 1);

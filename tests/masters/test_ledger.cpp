@@ -17,8 +17,8 @@ public:
     GroupMasterStandIn() : Screen("sku_group") {}
     bool load() override
     {
-        table_at_load = g_name_table;
-        caption_at_load = g_name_caption;
+        table_at_load = hand_over().name_table;
+        caption_at_load = hand_over().name_caption;
         return true;
     }
     QString table_at_load, caption_at_load;

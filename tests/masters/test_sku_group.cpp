@@ -375,10 +375,8 @@ TEST_F(NameMaster, ACommandForAnotherTableEndsTheEditOfTheFirst)
 TEST_F(NameMaster, OnlyTheNameTablesCanBeOpened)
 {
     add("brand", "Alpha");
-    g_name_table = "buyer";
-    g_name_caption = "Buyers";
     dialogs.expect_message("Database Error", "Unknown table: buyer", Icon::Error);
-    EXPECT_EQ(show_screen("sku_group", "buyer"), nullptr);
+    EXPECT_EQ(show_screen("sku_group", {.mode = "buyer", .name_table = "buyer", .name_caption = "Buyers"}), nullptr);
     EXPECT_EQ(find_screen("sku_group"), nullptr);
 }
 

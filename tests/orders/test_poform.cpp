@@ -878,8 +878,8 @@ TEST_F(PoformTest, NewButtonsOpenTheStyleAndColourMasters)
     Screen* colours = find_screen("sku_group");
     ASSERT_NE(colours, nullptr);
     EXPECT_EQ(colours->mode(), "color");
-    EXPECT_EQ(g_name_table, "color");
-    EXPECT_EQ(g_name_caption, "Color Master");
+    EXPECT_EQ(colours->hand_over().name_table, "color");
+    EXPECT_EQ(colours->hand_over().name_caption, "Color Master");
     EXPECT_EQ(control<QLabel>(colours, "label_caption")->text(), "Color Master");
 
     // What the masters save shows when the user comes back.

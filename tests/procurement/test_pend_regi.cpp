@@ -423,7 +423,7 @@ TEST_F(PendingTest, ReturningKeepsTheChoicesAndTheReport)
 
 TEST_F(PendingTest, TablesOutsideTheOrderFamilyAreRefused)
 {
-    Screen* s = open_screen("pend_regi", "company");
+    Screen* s = open_screen("pend_regi", {.mode = "company"});
     ASSERT_NE(s, nullptr);
     set_screen_control(s, "Label1", "Bad");
     set_screen_control(s, "txt_master", "company");
@@ -431,18 +431,18 @@ TEST_F(PendingTest, TablesOutsideTheOrderFamilyAreRefused)
     g_pending_rec_master = "grey_rec_master";
     g_pending_rec_detail = "grey_rec_det";
     dialogs.expect_message("Database Error", "Unknown table: company", Icon::Error);
-    show_screen("pend_regi", "company");
+    show_screen("pend_regi", {.mode = "company"});
     dialogs.verify();
 
     // A receipt pair that does not belong together is refused too.
     close_screen("pend_regi");
-    s = open_screen("pend_regi", "grey_po_master");
+    s = open_screen("pend_regi", {.mode = "grey_po_master"});
     set_screen_control(s, "txt_master", "grey_po_master");
     set_screen_control(s, "txt_detail", "grey_po_det");
     g_pending_rec_master = "grey_rec_master";
     g_pending_rec_detail = "trim_rec_det";
     dialogs.expect_message("Database Error", "Unknown table: grey_rec_master / trim_rec_det", Icon::Error);
-    show_screen("pend_regi", "grey_po_master");
+    show_screen("pend_regi", {.mode = "grey_po_master"});
     dialogs.verify();
     auto* p = screen_as<pend_regi>("pend_regi");
     ASSERT_NE(p, nullptr);

@@ -75,7 +75,7 @@ void run_menu_command(const MenuEntry& e)
         return;
     }
     if (!e.controls.empty()) {
-        Screen* s = open_screen(e.screen, e.mode);
+        Screen* s = open_screen(e.screen, e.hand_over);
         if (!s)
             return;
         for (const ControlSetting& c : e.controls) {
@@ -87,5 +87,5 @@ void run_menu_command(const MenuEntry& e)
     }
     if (e.after_controls)
         e.after_controls();
-    show_screen(e.screen, e.mode);
+    show_screen(e.screen, e.hand_over);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/app/hand_over.h"
+
 #include <QString>
 #include <functional>
 #include <vector>
@@ -31,7 +33,7 @@ struct MenuEntry {
     QString caption;  // as stored: "&" marks the access key, "&&" shows one "&"
     MenuKind kind = MenuKind::Command;
     QString screen;   // the screen it shows
-    QString mode;     // the mode the screen is opened in (generic screens); see screen_host.h
+    HandOver hand_over;  // what the screen is opened with: its mode, tables, stage, title
     std::function<void()> values;            // step 1: shared values
     std::vector<ControlSetting> controls;    // step 2: controls of the screen, in order
     std::function<void()> after_controls;    // values written after the controls

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/app/hand_over.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -33,8 +35,11 @@ public:
     // returns false to stay open in its own mode.
     virtual bool may_close_for_new_mode() { return true; }
 
+    // What the opener handed over (hand_over.h): given before load() and
+    // again each time an opener shows the screen, before activate().
+    const HandOver& hand_over() const { return hand_over_; }
     // The mode the opener gave (a table name, stage, ...); empty for screens with one mode.
-    const QString& mode() const { return mode_; }
+    const QString& mode() const { return hand_over_.mode; }
 
     // The Exit button: closes the screen and destroys the instance.
     void exit_screen();
@@ -51,8 +56,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    friend Screen* open_screen(const QString&, const QString&);
-    QString mode_;
+    friend Screen* open_screen(const QString&, const HandOver&);
+    HandOver hand_over_;
     bool logically_active_ = false;
     Activation activation_ = Activation::Opened;
 };

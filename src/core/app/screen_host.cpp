@@ -72,11 +72,13 @@ void close_all_screens()
         close_screen(n);
 }
 
-Screen* open_screen(const QString& name, const QString& mode)
+Screen* open_screen(const QString& name, const HandOver& set)
 {
     if (Screen* s = find_screen(name)) {
-        if (s->mode() == mode)
+        if (s->mode() == set.mode) {
+            s->hand_over_ = set;
             return s;
+        }
         bool may_close = true;
         run_guarded([&] { may_close = s->may_close_for_new_mode(); });
         if (!may_close) {
@@ -96,7 +98,7 @@ Screen* open_screen(const QString& name, const QString& mode)
     run_guarded([&] { s = f.value()(); });
     if (!s)
         return nullptr;
-    s->mode_ = mode;
+    s->hand_over_ = set;
     instances().insert(name, s);
     bool loaded = false;
     run_guarded([&] { loaded = s->load(); });
@@ -107,9 +109,9 @@ Screen* open_screen(const QString& name, const QString& mode)
     return s;
 }
 
-Screen* show_screen(const QString& name, const QString& mode)
+Screen* show_screen(const QString& name, const HandOver& set)
 {
-    Screen* s = open_screen(name, mode);
+    Screen* s = open_screen(name, set);
     if (!s)
         return nullptr;
     QPointer<Screen> guard(s);

@@ -18,9 +18,11 @@ bool screen_available(const QString& name);
 // The open instance, creating and loading it (hidden) when needed; nullptr when
 // its load stopped, or when it is open in another mode and chose to stay so
 // (Screen::may_close_for_new_mode; it is then brought to the front as it is).
-Screen* open_screen(const QString& name, const QString& mode = {});
+// The screen is given `set` before its load; a screen already open in the
+// same mode is given it in place of the one it had.
+Screen* open_screen(const QString& name, const HandOver& set = {});
 // open_screen, then show maximised, raise, and activate; nullptr when open_screen gives none.
-Screen* show_screen(const QString& name, const QString& mode = {});
+Screen* show_screen(const QString& name, const HandOver& set = {});
 // The open instance or nullptr.
 Screen* find_screen(const QString& name);
 void close_screen(const QString& name);
