@@ -86,18 +86,13 @@ void BommArticleCodes::show_article_codes(const QString& job_card)
         clear_all();
         return;
     }
-    for (int i = 0; i < SIZE_COUNT; ++i)
-        code_fields_[i]->set_text(last->text(i));
+    for (Field* f : code_fields_)
+        f->set_text(last->text(f->column_name()));
     for (Field* f : weight_fields_)
         f->set_text(format_quantity(last->decimal(f->column_name())));
 }
 
 void BommArticleCodes::save_article_codes(const QString& style, const QString& job_card)
 {
-    QVariantList values;
-    for (const Field* f : code_fields_)
-        values << f->text().trimmed();  // codes are stored without blanks around them
-    for (const Field* f : weight_fields_)
-        values << f->value();
-    store_article_codes(style, job_card, values);
+    store_article_codes(style, job_card, stored_columns(update_button, "bomm_sku"));
 }

@@ -168,10 +168,7 @@ void BommSizePlan::save_size_plan(const QString& style, const QString& job_card)
     const int kind = kind_->list()->chosen_index();
     if (kind < 0)
         return;
-    QVariantList sizes;
-    for (const Field* size : size_fields_)
-        sizes << size->value();
-    replace_size_plan(style, job_card, kind, kind_->text(), sizes);
+    replace_size_plan(style, job_card, kind, kind_->text(), stored_columns(add_button, "bomm_det"));
     for (Field* size : size_fields_)
         size->clear();
 }

@@ -68,7 +68,7 @@ Rows size_plan_rows(const QString& job_card)
 }
 
 void replace_size_plan(const QString& style, const QString& job_card, int kind, const QString& kind_caption,
-                       const QVariantList& sizes)
+                       const Columns& sizes)
 {
     // The row of this kind stored under the style and job card as the lists show
     // them is replaced. The lock keeps two workstations saving at once from
@@ -77,9 +77,9 @@ void replace_size_plan(const QString& style, const QString& job_card, int kind, 
     Transaction plan;
     plan.names("The size plan \"" + kind_caption.trimmed() + "\" of job card " + job_card.trimmed());
     db_exec("DELETE FROM bomm_det WHERE sku = ? AND track_code = ? AND bomm_seq = ?", {style, job_card, kind});
-    db_insert("INSERT INTO bomm_det (sku, track_code, bomm_seq, xs, s, m, l, xl, xxl, xxxl, fs) "
-              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-              QVariantList{style, job_card, kind} + sizes);
+    Columns row{{"sku", style}, {"track_code", job_card}, {"bomm_seq", kind}};
+    row.insert(row.end(), sizes.begin(), sizes.end());
+    insert_row("bomm_det", row);
     plan.commit();
 }
 
@@ -93,24 +93,19 @@ std::optional<Row> article_codes(const QString& job_card)
     return rows.back();
 }
 
-void store_article_codes(const QString& style, const QString& job_card, const QVariantList& codes_and_weights)
+void store_article_codes(const QString& style, const QString& job_card, const Columns& codes_and_weights)
 {
-    QVariantList values = QVariantList{style, job_card} + codes_and_weights;
+    Columns row{{"sku", style}, {"track_code", job_card}};
+    row.insert(row.end(), codes_and_weights.begin(), codes_and_weights.end());
     // The lock keeps two workstations from both adding the job card's first row.
     NamedLock lock(company_lock_name("bomm_sku"));
     Transaction codes;
     codes.names("The article codes of job card " + job_card.trimmed());
-    const bool has_row = db_value("SELECT COUNT(*) FROM bomm_sku WHERE track_key = UPPER(TRIM(?))", {job_card}).toInt() > 0;
-    if (has_row) {
-        db_exec("UPDATE bomm_sku SET sku = ?, track_code = ?, xs = ?, s = ?, m = ?, l = ?, xl = ?, xxl = ?, "
-                "xxxl = ?, fs = ?, avg_wt = ?, carton_wt_empty = ?, carton_wt_packed = ? "
-                "WHERE track_key = UPPER(TRIM(?))",
-                values << job_card);
-    } else {
-        db_insert("INSERT INTO bomm_sku (sku, track_code, xs, s, m, l, xl, xxl, xxxl, fs, avg_wt, carton_wt_empty, "
-                  "carton_wt_packed) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                  values);
-    }
+    const QVariant key = db_value("SELECT track_key FROM bomm_sku WHERE track_key = UPPER(TRIM(?)) LIMIT 1", {job_card});
+    if (key.isNull())
+        insert_row("bomm_sku", row);
+    else
+        update_rows_where("bomm_sku", "track_key", key, row);
     codes.commit();
 }
 

@@ -53,19 +53,20 @@ void store_roll_up(const QString& job_card, const CostRollUp& roll_up, const Cos
 // kind and entry.
 Rows size_plan_rows(const QString& job_card);
 // Replaces the job card's row of plan kind `kind` (its bomm_seq) stored
-// under the style and job card as given with one of `sizes` (the eight
-// sizes' values), in one transaction; `kind_caption` names it in what a
-// failure says.
+// under the style and job card as given with one of `sizes` (the size
+// columns of bomm_det with their values, as the screen's fields give them),
+// in one transaction; `kind_caption` names it in what a failure says.
 void replace_size_plan(const QString& style, const QString& job_card, int kind, const QString& kind_caption,
-                       const QVariantList& sizes);
+                       const Columns& sizes);
 
 // The article codes and weights of a job card: its newest bomm_sku row
 // (xs .. fs, avg_wt, carton_wt_empty, carton_wt_packed); none when it has none.
 std::optional<Row> article_codes(const QString& job_card);
-// Stores the eight codes and three weights on the job card's row (found by
-// the job card as lookups compare it), adding the row when there is none;
-// the columns the packing screens fill stay as they are.
-void store_article_codes(const QString& style, const QString& job_card, const QVariantList& codes_and_weights);
+// Stores the codes and weights (columns of bomm_sku with their values, as
+// the screen's fields give them) on the job card's row (found by the job
+// card as lookups compare it), adding the row when there is none; the columns
+// the packing screens fill stay as they are.
+void store_article_codes(const QString& style, const QString& job_card, const Columns& codes_and_weights);
 
 // Stages the job card's lines for its print in this connection's bomm_bill
 // (emptied first): a line with a fabric name as a fabric line (grey,

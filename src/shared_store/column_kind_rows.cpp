@@ -37,4 +37,7 @@ void register_column_kinds()
     register_table_column_kind("buyer", "detail_5", ColumnKind::Code);  // Vendor Code
     register_table_column_kind("buyer", "detail_6", ColumnKind::Code);  // Job Card Prefix
     register_table_column_kind("supplier", "detail_6", ColumnKind::Code);  // Vendor Code
+    // The article codes of a job card's sizes (an EAN each) in its bill of material.
+    for (const char* size : {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs"})
+        register_table_column_kind("bomm_sku", size, ColumnKind::Code);
 }

@@ -12,6 +12,15 @@ namespace {
 
 using BommStore = BommTest;
 
+// The size columns of bomm_det with the figures given, XS first.
+Columns plan_sizes(const QStringList& figures)
+{
+    Columns sizes;
+    for (int i = 0; i < SIZE_COUNT; ++i)
+        sizes.push_back({size_columns()[i], figures[i]});
+    return sizes;
+}
+
 } // namespace
 
 TEST_F(BommStore, JobCardStylesFoundAsLookupsCompareTheJobCard)
@@ -81,8 +90,8 @@ TEST_F(BommStore, RollUpStoredOnEveryLineAndReadFromTheFirst)
 
 TEST_F(BommStore, ASizePlanRowReplacesOnlyItsKind)
 {
-    const QVariantList first = {"1", "2", "3", "4", "5", "6", "7", "8"};
-    const QVariantList again = {"0", "0", "1", "1", "2", "2", "0", "0"};
+    const Columns first = plan_sizes({"1", "2", "3", "4", "5", "6", "7", "8"});
+    const Columns again = plan_sizes({"0", "0", "1", "1", "2", "2", "0", "0"});
     replace_size_plan("ST-100", "JC1", 0, "Size Ratio", first);
     replace_size_plan("ST-100", "JC1", 1, "Carton Pack", first);
     replace_size_plan("ST-100", "JC1", 0, "Size Ratio", again);
@@ -93,13 +102,39 @@ TEST_F(BommStore, ASizePlanRowReplacesOnlyItsKind)
     EXPECT_EQ(count_rows("bomm_det"), 3);
 }
 
+// Each value goes to the column it names, whatever the order given, and a
+// size not given stays 0.
+TEST_F(BommStore, SavesNameTheirColumns)
+{
+    replace_size_plan("ST-100", "JC1", 2, "Pre Pack", {{"fs", "8"}, {"xs", "1"}, {"l", "4"}});
+    const Rows plan = size_plan_rows("JC1");
+    ASSERT_EQ(plan.size(), 1u);
+    EXPECT_EQ(plan[0].text("xs") + " " + plan[0].text("l") + " " + plan[0].text("fs") + " " + plan[0].text("m"),
+              "1.0000 4.0000 8.0000 0.0000");
+
+    store_article_codes("ST-100", "JC1", {{"carton_wt_packed", "12"}, {"fs", " A-FS "}, {"xs", "A-XS"}});
+    store_article_codes("ST-100", "jc1", {{"m", "B-M"}, {"avg_wt", "0.3"}});
+    const auto codes = article_codes("JC1");
+    ASSERT_TRUE(codes);
+    EXPECT_EQ(QStringList({codes->text("xs"), codes->text("m"), codes->text("fs"), codes->text("avg_wt"),
+                           codes->text("carton_wt_packed")}),
+              (QStringList{"A-XS", "B-M", "A-FS", "0.3000", "12.0000"}))
+        << "a code is stored without the blanks around it";
+}
+
 TEST_F(BommStore, ArticleCodesAddTheRowOnceThenUpdateItKeepingThePackingColumns)
 {
     EXPECT_FALSE(article_codes("JC1"));
-    QVariantList values = {"A-XS", "A-S", "A-M", "A-L", "A-XL", "A-XXL", "", "A-FS", "0.3", "1.5", "12"};
+    Columns values;
+    const QStringList codes = {"A-XS", "A-S", "A-M", "A-L", "A-XL", "A-XXL", "", "A-FS"};
+    for (int i = 0; i < SIZE_COUNT; ++i)
+        values.push_back({size_columns()[i], codes[i]});
+    values.push_back({"avg_wt", "0.3"});
+    values.push_back({"carton_wt_empty", "1.5"});
+    values.push_back({"carton_wt_packed", "12"});
     store_article_codes("ST-100", "JC1", values);
     db_exec("UPDATE bomm_sku SET color = 'Navy'");
-    values[0] = "B-XS";
+    values[0].second = "B-XS";
     store_article_codes("ST-100", " jc1 ", values);
     EXPECT_EQ(count_rows("bomm_sku"), 1);
     const auto row = article_codes("JC1");

@@ -152,7 +152,14 @@ qlonglong insert_row(const QString& table, const Columns& values)
 
 int update_row(const QString& table, int id, const Columns& values)
 {
-    if (id <= 0 || values.empty())
+    if (id <= 0)
+        return 0;
+    return update_rows_where(table, "id", id, values);
+}
+
+int update_rows_where(const QString& table, const QString& key, const QVariant& key_value, const Columns& values)
+{
+    if (values.empty())
         return 0;
     const QString t = table_name(table);
     QStringList sets;
@@ -161,8 +168,9 @@ int update_row(const QString& table, int id, const Columns& values)
         sets << column(name) + " = ?";
         bound << stored_value(t, name, value);
     }
-    bound << id;
-    return db_exec("UPDATE " + quoted_identifier(t) + " SET " + sets.join(", ") + " WHERE id = ?", bound);
+    bound << key_value;
+    return db_exec("UPDATE " + quoted_identifier(t) + " SET " + sets.join(", ") + " WHERE " + column(key) + " = ?",
+                   bound);
 }
 
 NumberClaim store_document(DocNumber& doc, int number, const Columns& header, const QString& line_table,

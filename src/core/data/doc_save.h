@@ -29,6 +29,10 @@ qlonglong insert_row(const QString& table, const Columns& values);
 // Updates the listed columns of the row `id` of `table`; the rows matched.
 // Names are stored trimmed. An id of 0 or less names no row: nothing runs, 0.
 int update_row(const QString& table, int id, const Columns& values);
+// Updates the listed columns of every row of `table` whose column `key` holds
+// `key_value`, in one statement, stored as update_row stores them; the rows
+// matched.
+int update_rows_where(const QString& table, const QString& key, const QVariant& key_value, const Columns& values);
 
 // The Add and Save of a document screen, in one transaction: saves the header
 // under the number the screen shows (updated in place when `doc` owns it, else
