@@ -76,10 +76,7 @@ const QList<GridColumn>& receipt_columns()
     return columns;
 }
 
-// Each side's summed quantity: its grid column (the same place in both) and source.
-const int TOTAL_CAPTION_COLUMN = 7;
-const int TOTAL_COLUMN = 10;
-
+// Each side's columns and the source of its summed quantity.
 struct Side {
     const QList<GridColumn>& columns;
     const char* summed;
@@ -266,11 +263,11 @@ QList<UnitSum> pend_regi::show_side(PendingSide side, Grid* grid, const PendingC
     }
     GridTotals totals;
     totals.after_empty_rows = 1;
-    totals.summed_columns = {TOTAL_COLUMN};
+    totals.summed_columns = {column_of(s.columns, s.summed)};
     totals.unit_source = "unit";
-    totals.unit_column = TOTAL_CAPTION_COLUMN;
+    totals.unit_column = column_of(s.columns, "unit");
     totals.caption = "Total ";
-    totals.caption_column = TOTAL_CAPTION_COLUMN;
+    totals.caption_column = totals.unit_column;
     fill_grid_streamed(grid, s.columns, rows, {.totals = totals});
     const QList<UnitSum> sums = sums_per_unit(*rows, s.summed, "unit");
     total->setText(unit_sums_text(sums, CellFormat::Number));

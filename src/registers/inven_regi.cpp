@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int COLUMNS = 18;
 constexpr int DEFAULT_WIDTH = -1;  // the grid's own default width
 
 // Caption, width and query source of each grid column per kind: order,
@@ -35,7 +34,7 @@ struct RegisterColumn {
 
 const char* const REMARK = "Remark           ";  // the word and eleven blanks
 
-const RegisterColumn REGISTER_COLUMNS[COLUMNS] = {
+const RegisterColumn REGISTER_COLUMNS[] = {
     {{"Sno", "Sno", "Sno", "Sno"}, {800, 800, 800, 800}, {"", "", "", ""}, CellFormat::Serial},
     {{"Date", "Date", "Date", "Date"}, {1200, 1200, 1200, 1200}, {"tran_date", "tran_date", "tran_date", "tran_date"}},
     {{"Tram No", "Tram No", "Tram No", "Tram No"}, {900, 900, 900, 900}, {"tran_no", "tran_no", "tran_no", "tran_no"}},
@@ -58,8 +57,6 @@ const RegisterColumn REGISTER_COLUMNS[COLUMNS] = {
      {"user_time", "user_time", "", ""}},
     {{"B_Detail", "B_Detail", "B_Detail", "B_Detail"}, {1000, 1000, 1000, 1000}, {"color", "color", "", ""}},
 };
-constexpr int JOB_CARD_COLUMN = 13;
-constexpr int B_DETAIL_COLUMN = 17;
 
 // The sort list's entries, in the order of RegisterOrder.
 const QStringList SORTS = {"Entry No", "Date", "Party", "Item", "Job Card"};
@@ -69,16 +66,16 @@ QList<GridColumn> register_columns(const RegisterTables& tables, int default_twi
 {
     const int k = static_cast<int>(tables.kind);
     QList<GridColumn> columns;
-    for (int c = 0; c < COLUMNS; ++c) {
-        const RegisterColumn& column = REGISTER_COLUMNS[c];
-        int width = column.widths[k];
-        if (c == JOB_CARD_COLUMN && is_opening_stock(tables.header))
-            width = 0;
-        if (c == B_DETAIL_COLUMN && is_buyer_document(tables.header))
-            width = 0;
+    for (const RegisterColumn& column : REGISTER_COLUMNS) {
+        const int width = column.widths[k];
         columns.append({QString::fromLatin1(column.captions[k]), width == DEFAULT_WIDTH ? default_twips : width,
                         QString::fromLatin1(column.sources[k]), column.format});
     }
+    // Opening stock has no job card, a buyer's document no B_Detail: their columns stay, hidden.
+    if (is_opening_stock(tables.header))
+        columns[column_of(columns, "track_code")].width_twips = 0;
+    if (is_buyer_document(tables.header))
+        columns[column_of(columns, "B_Detail")].width_twips = 0;
     return columns;
 }
 

@@ -3,6 +3,7 @@
 //    subsystem's store;
 //  - a subsystem's statements are in its store files (`*_store`), the shared
 //    ones in the shared store: no other file runs or holds one;
+//  - a register names its columns by their source, never by their place;
 //  - core names no business table: the tables belong to the subsystems and
 //    to the shared store above core;
 //  - a box has one handle, its field: a screen reads no input widget's text
@@ -111,6 +112,21 @@ QStringList statements_outside_stores(const SourceFile& f)
     if (f.name.startsWith("shared_store/") || base.endsWith("_store"))
         return {};
     return statements_of(f);
+}
+
+// A register (a file named *regi*, *register*) that places a grid column by
+// a number instead of finding it by its source (column_of, grid_fill.h).
+QStringList positional_register_columns(const SourceFile& f)
+{
+    QStringList found;
+    if (!f.name.section('/', -1).contains("regi", Qt::CaseInsensitive))
+        return found;
+    static const QRegularExpression constant(R"(\bint\s+(\w*COL\w*)\s*=\s*\d+)");
+    for (auto it = constant.globalMatch(f.text); it.hasNext();) {
+        const auto m = it.next();
+        found << where(f, line_of(f.text, m.capturedStart())) + " places column " + m.captured(1) + " by number";
+    }
+    return found;
 }
 
 // Names of core's own columns that are also a business table's name.
@@ -363,6 +379,8 @@ Check check_named(const QString& name, const QSet<QString>& tables)
         return statements_in_screen;
     if (name == "outside stores")
         return statements_outside_stores;
+    if (name == "register columns")
+        return positional_register_columns;
     if (name == "core tables")
         return [tables](const SourceFile& f) { return business_tables_in_core(f, tables); };
     if (name == "input reads")
@@ -420,6 +438,14 @@ const Planted PLANTED[] = {
     {"outside stores", "packing/packing_figures.cpp",
      "int range_cartons(int first, int last) { return last - first + 1; }\n"
      "QString label() { return \"Select From Date\"; } QString s = \"Rate = Amount / Qty\";\n",
+     "", 0},
+    // Register columns placed by number, and named by their source.
+    {"register columns", "registers/inven_regi.cpp",
+     "constexpr int JOB_CARD_COLUMN = 13;\nconstexpr int B_DETAIL_COLUMN = 17;\n", "", 2},
+    {"register columns", "procurement/pend_regi.cpp", "const int TOTAL_CAPTION_COLUMN = 7;\n", "", 1},
+    {"register columns", "production/prod_register.cpp",
+     "constexpr int DEFAULT_WIDTH = -1;\ncolumns[column_of(columns, \"track_code\")].width_twips = 0;\n"
+     "totals.summed_columns = {column_of(s.columns, s.summed)};\n",
      "", 0},
     // A screen's captions are no statements.
     {"statements", "orders/x.cpp",
@@ -528,6 +554,12 @@ TEST(House, EachSubsystemsStatementsAreInItsStores)
 {
     const auto files = files_of(BUSINESS_FOLDERS);
     expect_none("outside stores", faults_of(files, statements_outside_stores), int(files.size()));
+}
+
+TEST(House, RegistersNameTheirColumnsBySource)
+{
+    const auto files = files_of(BUSINESS_FOLDERS);
+    expect_none("register columns", faults_of(files, positional_register_columns), int(files.size()));
 }
 
 TEST(House, CoreNamesNoBusinessTable)
