@@ -72,11 +72,6 @@ std::optional<Row> style_of_job_card(const QString& job)
     return db_first("SELECT hsncode, detail, gst_p FROM sku WHERE track_key = ?", {job});
 }
 
-Rows colour_choices()
-{
-    return db_select("SELECT id, name FROM color ORDER BY name");
-}
-
 Rows job_card_sizes(const QString& job)
 {
     return db_select("SELECT " + size_column_list() + ", avg_wt, carton_wt_empty FROM bomm_sku "

@@ -43,9 +43,6 @@ Rows po_job_cards(const QString& po_no);
 // nothing when the job card has no style.
 std::optional<Row> style_of_job_card(const QString& job);
 
-// Every colour, id and name, in order of name.
-Rows colour_choices();
-
 // The job card's rows of bomm_sku (its per-size article codes, avg_wt and
 // carton_wt_empty), in the order they were stored; `job` is compared trimmed
 // and upper-cased.

@@ -14,6 +14,7 @@
 #include "core/kit/numbers.h"
 #include "core/kit/size_row.h"
 #include "core/data/sizes.h"
+#include "shared_store/master_lists.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -128,7 +129,7 @@ void InvoiceStyleFrame::load_style_choices(const QString& po_no)
     keep_choice(style->list(), chosen_style);
 
     colour->list()->clear_items();
-    const Rows colours = colour_choices();
+    const Rows colours = colours_by_name();
     if (colours.empty()) {
         message_box("No Color Defined ", window()->windowTitle());
         return;

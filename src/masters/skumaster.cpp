@@ -16,6 +16,7 @@
 #include "core/data/paths.h"
 #include "core/app/pictures.h"
 #include "masters/style_store.h"
+#include "shared_store/master_lists.h"
 
 #include <QDir>
 #include <QFile>
@@ -243,7 +244,7 @@ void skumaster::refresh_style_master()
         return;
     if (!fill_list(brand_->list(), {"brand"}, style_brands(), "No Brand Defined", "Brand Undefined"))
         return;
-    if (!fill_list(color_->list(), {"color"}, style_colors(), "No color Master Defined", "color Undefined"))
+    if (!fill_list(color_->list(), {"color"}, colours_by_name(), "No color Master Defined", "color Undefined"))
         return;
     fill_grid();
 }

@@ -74,11 +74,6 @@ Rows style_brands()
     return db_select("SELECT id, name FROM brand ORDER BY name");
 }
 
-Rows style_colors()
-{
-    return db_select("SELECT id, name FROM color ORDER BY name");
-}
-
 StyleWrite write_style(int id, const Columns& values, const QString& job_card, const RowStamp& loaded)
 {
     if (job_card_taken(job_card, id))

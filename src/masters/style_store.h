@@ -19,11 +19,10 @@ const QStringList& style_sort_choices();
 RowSet style_rows(const QStringList& columns, int sort);
 
 // The entries (id, name) of the style's masters, by name: categories
-// (sku_group), main buyers, brands and colours.
+// (sku_group), main buyers and brands (the colours are master_lists.h's).
 Rows style_categories();
 Rows style_buyers();
 Rows style_brands();
-Rows style_colors();
 
 // How a write of a style ended.
 enum class StyleWrite {

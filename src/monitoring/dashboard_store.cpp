@@ -2,11 +2,6 @@
 
 #include "shared_store/order_lines.h"
 
-Rows dashboard_buyers()
-{
-    return db_select("SELECT id, name FROM buyer WHERE type = 0 AND name <> '' ORDER BY name");
-}
-
 Rows buyer_po_numbers(const QString& buyer)
 {
     return db_select("SELECT party_no FROM po_master WHERE party_key = UPPER(TRIM(?)) ORDER BY party_no", {buyer});

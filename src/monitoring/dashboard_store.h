@@ -8,9 +8,6 @@
 // The reads of the order dashboard's lists and lines. Buyers, PO numbers and
 // job cards are compared trimmed and upper-cased. Reads only.
 
-// The main buyers (type 0) with a name, by name: id, name.
-Rows dashboard_buyers();
-
 // The PO numbers (party_no) of the buyer's order headers, one per header, by number.
 Rows buyer_po_numbers(const QString& buyer);
 

@@ -19,6 +19,7 @@
 #include "monitoring/dashboard_drilldown.h"
 #include "monitoring/dashboard_store.h"
 #include "monitoring/order_status_store.h"
+#include "shared_store/master_lists.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -233,7 +234,7 @@ bool order_dashboard::load()
     job_cards_of_ = job_cards_key();
 
     // No buyer is chosen for the user.
-    const Rows buyers = dashboard_buyers();
+    const Rows buyers = main_buyers_by_name();
     if (buyers.empty()) {
         message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
         return true;

@@ -27,11 +27,6 @@ Rows buyer_styles_matching(const QString& buyer, const QString& typed, bool on_j
     return styles;
 }
 
-Rows colours_by_name()
-{
-    return db_select("SELECT id, name FROM color ORDER BY name");
-}
-
 Rows buyer_order_lines(int number)
 {
     return db_select("SELECT id, sku, color, " + size_column_list() +

@@ -18,9 +18,6 @@
 // the buyer. Read along the index of the buyer's styles on that key.
 Rows buyer_styles_matching(const QString& buyer, const QString& typed, bool on_job_card, int limit);
 
-// Every colour: id, name, by name.
-Rows colours_by_name();
-
 // The lines of order `number`: id, sku, color, the sizes (sizes.h), tot_pc,
 // rate, track_code, in entry order.
 Rows buyer_order_lines(int number);

@@ -6,6 +6,7 @@
 #include "core/kit/refusals.h"
 #include "core/kit/register_screen.h"
 #include "orders/buyer_po_regi_store.h"
+#include "shared_store/master_lists.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ buyer_po_regi::buyer_po_regi() : Screen("buyer_po_regi")
 
 bool buyer_po_regi::load()
 {
-    fill_combo(party_->list(), main_buyers(), "name", "id", ComboEntry{"< All> ", 0});
+    fill_combo(party_->list(), main_buyers_by_name(), "name", "id", ComboEntry{"< All> ", 0});
     sort_->list()->add_items({"Entry No", "Date", "Job Card"}, {});
     sort_->list()->setCurrentIndex(0);
     return true;

@@ -15,11 +15,6 @@ RegisterSort sort_of(const QString& caption)
 
 } // namespace
 
-Rows main_buyers()
-{
-    return db_select("SELECT id, name FROM buyer WHERE type = 0 AND name <> '' ORDER BY name");
-}
-
 std::shared_ptr<const RowSet> buyer_order_lines(const QString& header, const QString& lines,
                                                 std::optional<int> party_id, const QString& sort)
 {

@@ -8,9 +8,6 @@
 
 // The statements of the buyer order register (buyer_po_regi).
 
-// The main buyers (type 0) with a name, by name: columns id, name.
-Rows main_buyers();
-
 // The lines of the orders numbered above 0 in the header table `header` and
 // its line table `lines` (names the opener handed over, checked as table
 // names; a bad one throws DbError): an order without lines and lines without

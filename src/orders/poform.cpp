@@ -23,6 +23,7 @@
 #include "core/kit/size_row.h"
 #include "core/data/sizes.h"
 #include "orders/buyer_order_store.h"
+#include "shared_store/master_lists.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -20,11 +20,6 @@ QString bom_consumption(bool trims)
 
 } // namespace
 
-Rows order_processes()
-{
-    return db_select("SELECT id, name FROM print_type ORDER BY id");
-}
-
 Rows order_master_items(bool trims)
 {
     const QString master = trims ? "`trim`" : "fabric";

@@ -13,9 +13,6 @@
 // saves themselves go through save_document (doc_tell.h). Nothing here tells
 // the user anything: the caller says what an empty read means.
 
-// The processes a dyeing or printing job order is for: id, name, by id.
-Rows order_processes();
-
 // The items of the fabric master (trims false) or the trim master: id, name
 // (trimmed) and unit, by name; entries without a name are left out. What a
 // "BULK" order lists.

@@ -24,6 +24,7 @@
 #include "procurement/fabric_order_store.h"
 #include "procurement/order_print.h"
 #include "procurement/order_quantities.h"
+#include "shared_store/master_lists.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -343,7 +344,7 @@ bool grey_poform::fill_order_types()
         order_type_->list()->add_item("Bulk");
         order_type_->clear();
     } else {
-        const Rows processes = order_processes();
+        const Rows processes = process_types();
         if (processes.empty()) {
             message_box("Please Define Process", "Process Not Defined", Icon::Information);
             return false;

@@ -23,6 +23,7 @@
 #include "core/print/staging.h"
 #include "stores/goods_rcv_store.h"
 #include "stores/stores_form.h"
+#include "shared_store/master_lists.h"
 
 #include <QCalendarWidget>
 #include <QFrame>
@@ -247,7 +248,7 @@ bool goods_rcv::fill_more_lists()
         type_->list()->clearEditText();  // a type typed for the last receipt
         return true;
     }
-    if (fill_combo(type_->list(), receipt_process_types()) == 0) {
+    if (fill_combo(type_->list(), process_types()) == 0) {
         message_box("Please Define Process", "Process Not Defined", Icon::Information);
         return false;
     }

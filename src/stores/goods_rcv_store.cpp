@@ -2,11 +2,6 @@
 
 #include "core/data/identifier.h"
 
-Rows receipt_process_types()
-{
-    return db_select("SELECT id, name FROM print_type ORDER BY id");
-}
-
 Rows supplier_job_cards(const QString& lines, int supplier, const QString& typed, int limit)
 {
     const QString prefix = like_escaped(typed.trimmed().toUpper());

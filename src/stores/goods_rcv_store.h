@@ -11,10 +11,6 @@
 // order and receipt family (grey_po_det, trim_po_det, grey_rec_det, ...), as
 // the screen's mode names it; the whitelist (table_name) refuses any other.
 
-// The process types the dyeing and printing receipts are received for: id
-// and name, by id.
-Rows receipt_process_types();
-
 // The job cards (track_code) of the order lines of `lines` that carry
 // `supplier` and stand under a numbered order, repeated ones included, in
 // job card order: those whose job card begins with `typed`, then those that

@@ -7,6 +7,7 @@
 #include "billing/invoice_store.h"
 #include "billing_fixture.h"
 #include "core/data/sizes.h"
+#include "shared_store/master_lists.h"
 
 #include <QStringList>
 
@@ -81,7 +82,7 @@ TEST_F(InvoiceStore, EntryFrameChoices)
     EXPECT_FALSE(style_of_job_card("JC9").has_value());
 
     QStringList colours;
-    for (const Row& r : colour_choices())
+    for (const Row& r : colours_by_name())
         colours << r.text("name");
     EXPECT_EQ(colours, (QStringList{"Navy", "Red"}));
 

@@ -4,6 +4,7 @@
 #include "masters/style_fixture.h"
 #include "masters/style_store.h"
 #include "support/row_texts.h"
+#include "shared_store/master_lists.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST_F(StyleStore, MasterEntriesByNameAndOnlyMainBuyers)
     EXPECT_EQ(texts(style_categories(), "name"), (QStringList{"Denims", "Shirts"}));
     EXPECT_EQ(texts(style_buyers(), "name"), (QStringList{"Acme", "Zed"}));
     EXPECT_EQ(texts(style_brands(), "name"), (QStringList{"P", "Q"}));
-    EXPECT_EQ(texts(style_colors(), "name"), (QStringList{"Red"}));
+    EXPECT_EQ(texts(colours_by_name(), "name"), (QStringList{"Red"}));
 }
 
 TEST_F(StyleStore, WriteAddsUpdatesAndRefusesAnotherStylesJobCard)

@@ -6,6 +6,7 @@
 #include "monitoring/dashboard_store.h"
 #include "monitoring/tna_store.h"
 #include "support/row_texts.h"
+#include "shared_store/master_lists.h"
 
 #include <QDate>
 
@@ -54,7 +55,7 @@ protected:
 
 TEST_F(MonitoringStore, ListsFollowTheBuyerAndThePo)
 {
-    EXPECT_EQ(texts(dashboard_buyers(), "name"), (QStringList{"Alpha Stores", "Beta Kids"}));
+    EXPECT_EQ(texts(main_buyers_by_name(), "name"), (QStringList{"Alpha Stores", "Beta Kids"}));
     EXPECT_EQ(texts(buyer_po_numbers(" ALPHA stores"), "party_no"), (QStringList{"PO-1", "PO-2"}));
     EXPECT_TRUE(buyer_po_numbers("Gamma").empty());
     EXPECT_EQ(keys(buyer_job_cards("Alpha Stores")), (QStringList{"JC-A", "JC-B", "JC-C"}));

@@ -5,6 +5,7 @@
 #include "order_fixture.h"
 #include "orders/buyer_order_store.h"
 #include "support/row_texts.h"
+#include "shared_store/master_lists.h"
 
 using namespace order_test;
 

@@ -4,6 +4,7 @@
 #include "order_fixture.h"
 #include "orders/buyer_po_regi.h"
 #include "orders/buyer_po_regi_store.h"
+#include "shared_store/master_lists.h"
 
 using namespace order_test;
 
@@ -151,7 +152,7 @@ TEST_F(RegisterTest, NothingFoundIsTold)
 
 TEST_F(RegisterTest, StoreListsMainBuyersAndTheirOrderLines)
 {
-    const Rows buyers = main_buyers();
+    const Rows buyers = main_buyers_by_name();
     QStringList names;
     for (const Row& r : buyers)
         names << r.text("name");

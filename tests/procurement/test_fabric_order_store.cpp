@@ -5,6 +5,7 @@
 #include "order_fixture.h"
 #include "procurement/fabric_order_store.h"
 #include "support/row_texts.h"
+#include "shared_store/master_lists.h"
 
 using namespace order_test;
 
@@ -22,7 +23,7 @@ struct FabricOrderStore : ErpTest {
 
 TEST_F(FabricOrderStore, ProcessesAreListedByTheirIds)
 {
-    EXPECT_EQ(texts(order_processes(), "name"),
+    EXPECT_EQ(texts(process_types(), "name"),
               (QStringList{"Reactive Dyeing", "Rotary Printing", "Pigment Printing"}));
 }
 

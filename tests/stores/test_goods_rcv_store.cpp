@@ -6,6 +6,7 @@
 #include "stores_fixture.h"
 
 #include "support/row_texts.h"
+#include "shared_store/master_lists.h"
 
 using namespace stores_test;
 
@@ -14,7 +15,7 @@ class GoodsRcvStore : public ErpTest {};
 TEST_F(GoodsRcvStore, ProcessTypesComeInTheOrderTheyWereEntered)
 {
     db_insert("INSERT INTO print_type (name) VALUES ('Screen Print'), ('Block Print'), ('Acid Wash')");
-    const Rows types = receipt_process_types();
+    const Rows types = process_types();
     ASSERT_EQ(types.size(), 3u);
     EXPECT_EQ(types[0].text("name"), "Screen Print");
     EXPECT_EQ(types[1].text("name"), "Block Print");
