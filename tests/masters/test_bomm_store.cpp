@@ -2,6 +2,7 @@
 // without the screen.
 
 #include "bomm_fixture.h"
+#include "core/data/sizes.h"
 #include "core/print/staging.h"
 #include "masters/bomm_store.h"
 #include "support/row_texts.h"
