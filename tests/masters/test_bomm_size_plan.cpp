@@ -182,7 +182,7 @@ TEST_F(SizePlan, ASaveRefusedMidwayKeepsTheRowItWouldReplace)
     ASSERT_NE(p, nullptr);
     dialogs.expect_message("Database Error", "Row refused", Icon::Error);
     {
-        RefusedStatement refused("INSERT INTO bomm_det", "Row refused");
+        RefusedStatement refused("INSERT INTO `bomm_det`", "Row refused");
         save(p, "Carton Pack", {"4", "4", "4", "4", "4", "4", "4", "4"});
         ASSERT_TRUE(refused.refused()) << "the new row was inserted";
     }
