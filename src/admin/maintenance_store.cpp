@@ -3,12 +3,14 @@
 #include "core/data/db.h"
 #include "core/data/identifier.h"
 #include "shared_store/order_copies.h"
+#include "shared_store/production_stages.h"
 
 #include <QStringList>
 
 namespace {
 
-// The tables whose text dates are rewritten, each with its date columns, in order.
+// The tables whose text dates are rewritten, each with its date columns, in
+// order; then the stages whose dates are rewritten (their date column).
 struct DateColumns {
     const char* table;
     QStringList columns;
@@ -27,18 +29,23 @@ const DateColumns DATE_TABLES[] = {
     {"trim_rec_master", {"tran_date"}},
     {"pack_master", {"tran_date"}},
     {"inv_master", {"tran_date"}},
-    {"cutting", {"date"}},
-    {"stich", {"date"}},
-    {"checking", {"date"}},
-    {"press", {"date"}},
 };
+
+std::vector<DateColumns> date_tables()
+{
+    std::vector<DateColumns> out(std::begin(DATE_TABLES), std::end(DATE_TABLES));
+    for (const ProductionStage& s : production_stages())
+        if (s.dates_rewritten)
+            out.push_back({s.table, {"date"}});
+    return out;
+}
 
 } // namespace
 
 void rewrite_date_separators()
 {
     Transaction t;
-    for (const DateColumns& d : DATE_TABLES) {
+    for (const DateColumns& d : date_tables()) {
         const QString table = table_name(d.table);
         for (const QString& column : d.columns) {
             // Day, month and year keep their places; only the two separators

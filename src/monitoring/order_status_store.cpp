@@ -1,10 +1,13 @@
 #include "monitoring/order_status_store.h"
 
 #include "core/data/db.h"
+#include "shared_store/production_stages.h"
 
 namespace {
 
-// Column 16 onwards; each document column names its group code.
+// Column 16 onwards; each document column names its group code. A stage's
+// column (caption nullptr here) is the stage's: its caption and its flag come
+// from the stage table.
 struct StatusColumn {
     const char* caption;
     const char* document_group;  // nullptr: no document column
@@ -13,8 +16,8 @@ struct StatusColumn {
 const StatusColumn STATUS_COLUMNS[STATUS_COLUMN_COUNT] = {
     {"BOM", nullptr},      {"FIT", "FIT"},      {"PP", "PP"},      {"SZS", "SZ"},    {"TOP", "SS"},
     {"FTR", "FTR"},        {"GTR", "GTR"},      {"HLP", "HLP"},    {"Grey O", nullptr}, {"Grey P", nullptr},
-    {"Dye", nullptr},      {"Print", nullptr},  {"Trims", nullptr}, {"Cutting", nullptr}, {"Stich", nullptr},
-    {"Job Work", nullptr}, {"Insp.", "INS"},    {"Final Chk", nullptr}, {"Despatch", nullptr}, {"Inv", nullptr},
+    {"Dye", nullptr},      {"Print", nullptr},  {"Trims", nullptr}, {nullptr, nullptr}, {nullptr, nullptr},
+    {nullptr, nullptr},    {"Insp.", "INS"},    {nullptr, nullptr}, {"Despatch", nullptr}, {"Inv", nullptr},
 };
 
 // A table whose lines of a job card make a flag true: any line at all, or
@@ -36,10 +39,7 @@ const FlagSource FLAG_SOURCES[] = {
     {"trim_po_det", "track_key", nullptr},
     {"trim_rec_det", "track_key", nullptr},
     {"cut_iss_det", "track_key", nullptr},
-    {"cutting", "track_key", "tot_pc > 0"},
-    {"stich", "track_key", "tot_pc > 0"},
-    {"job", "track_key", "tot_pc > 0"},
-    {"packing", "track_key", "tot_pc > 0"},
+    // (then each stage with a status column: its lines with pieces)
     // Stored trimmed and upper-cased by every writer, and indexed.
     {"pack_det", "track_code", "tot_pc > 0"},
     {"inv_det", "track_code", "tot_pc > 0"},
@@ -87,6 +87,25 @@ void select_for_keys(const QString& sql_before_list, const QString& sql_after_li
     }
 }
 
+// The stage whose status column this is; nullptr for another column.
+const ProductionStage* stage_of_column(int column)
+{
+    for (const ProductionStage& s : production_stages())
+        if (s.status_column == column)
+            return &s;
+    return nullptr;
+}
+
+// The tables a status reads, with the stage tables of the status columns.
+std::vector<FlagSource> flag_sources()
+{
+    std::vector<FlagSource> sources(std::begin(FLAG_SOURCES), std::end(FLAG_SOURCES));
+    for (const ProductionStage& s : production_stages())
+        if (s.status_column)
+            sources.push_back({s.table, "track_key", "tot_pc > 0"});
+    return sources;
+}
+
 QString yn(bool flag)
 {
     return flag ? QStringLiteral("Y") : QStringLiteral("N");
@@ -98,8 +117,8 @@ const QStringList& status_captions()
 {
     static const QStringList captions = [] {
         QStringList out;
-        for (const StatusColumn& c : STATUS_COLUMNS)
-            out << c.caption;
+        for (int column = FIRST_STATUS_COLUMN; column <= LAST_STATUS_COLUMN; ++column)
+            out << status_caption(column);
         return out;
     }();
     return captions;
@@ -109,6 +128,8 @@ QString status_caption(int column)
 {
     if (column < FIRST_STATUS_COLUMN || column > LAST_STATUS_COLUMN)
         return {};
+    if (const ProductionStage* stage = stage_of_column(column))
+        return stage->status_caption;
     return STATUS_COLUMNS[column - FIRST_STATUS_COLUMN].caption;
 }
 
@@ -157,7 +178,7 @@ OrderStatus OrderStatus::look_up(const QStringList& styles, const QStringList& j
                     });
 
     // Ordered, received, recorded: which job cards have lines in each table.
-    for (const FlagSource& source : FLAG_SOURCES) {
+    for (const FlagSource& source : flag_sources()) {
         QSet<QString>& found = status.found_[source.table];
         const QString key = source.key;
         const QString condition = source.condition ? QString(" AND ") + source.condition : QString();
@@ -188,16 +209,18 @@ QString OrderStatus::cell(int column, const QString& style, const QString& job_c
     case 26: return ordered_received("dye_po_det", "dye_rec_det");
     case 27: return ordered_received("print_po_det", "print_rec_det");
     case 28: return ordered_received("trim_po_det", "trim_rec_det");
-    case CUTTING_COLUMN:
-        return !has("cutting") ? QStringLiteral("N")
-                               : has("cut_iss_det") ? QStringLiteral("Y") : QString(CUTTING_WITHOUT_ISSUE);
-    case 30: return yn(has("stich"));
-    case 31: return yn(has("job"));
-    case 33: return yn(has("packing"));
     case 34: return yn(has("pack_det"));
     case 35: return yn(has("inv_det"));
-    default: return {};
+    default: break;
     }
+    // A stage's column; where cloth is issued to the stage, pieces without any
+    // cloth issued show apart.
+    const ProductionStage* stage = stage_of_column(column);
+    if (!stage)
+        return {};
+    if (!stage->cloth_detail || !has(stage->table))
+        return yn(has(stage->table));
+    return has(stage->cloth_detail) ? QStringLiteral("Y") : QString(CUTTING_WITHOUT_ISSUE);
 }
 
 QStringList OrderStatus::cells(const QString& style, const QString& job_card) const

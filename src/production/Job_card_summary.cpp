@@ -15,11 +15,13 @@
 #include "core/data/sizes.h"
 #include "core/print/excel.h"
 #include "production/job_card_summary_store.h"
+#include "shared_store/production_stages.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -221,27 +223,30 @@ void Job_card_summary::build_job_card_summary()
         message_box("No Order found", "Process Information", Icon::Information);
     data_rows(order, {}, {});
 
-    heading("Cutting");
-    const Rows cut = summary_received("cutting", job_card, 0);
-    if (cut.empty())
-        message_box("No Cutting found", "Process Information", Icon::Information);
-    data_rows(cut, {}, "Cutting");
-    data_rows(summary_received("cutting", job_card, 1), {}, "Rejected");
-
-    heading("Stitching");
-    data_rows(summary_received("stich", job_card, 0), {}, "Stitched");
-    data_rows(summary_received("stich", job_card, 1), {}, "Rejected");
-
-    heading("Job Work");
-    data_rows(summary_received("job", job_card, 0, true), {}, {});
-    data_rows(summary_received("job", job_card, 1, true), "Rejected", {});
-
-    heading("Ironing");
-    data_rows(summary_received("press", job_card, -1), {}, "Press");
-    heading("Checking");
-    data_rows(summary_received("checking", job_card, -1), {}, "Checking");
-    heading("Final Check");
-    data_rows(summary_received("packing", job_card, -1), {}, "Checking");
+    // The stages in the summary's order: the pieces received, with the
+    // rejected ones apart where the stage says so (per job type where its
+    // rows carry one).
+    std::vector<const ProductionStage*> stages;
+    for (const ProductionStage& s : production_stages())
+        if (s.summary_place)
+            stages.push_back(&s);
+    std::sort(stages.begin(), stages.end(),
+              [](const ProductionStage* a, const ProductionStage* b) { return a->summary_place < b->summary_place; });
+    for (const ProductionStage* stage : stages) {
+        heading(stage->summary_heading);
+        const int received = stage->summary_rejected ? 0 : -1;
+        const Rows rows = summary_received(stage->table, job_card, received, stage->job_types);
+        if (stage->summary_missing && rows.empty())
+            message_box(stage->summary_missing, "Process Information", Icon::Information);
+        if (stage->job_types) {
+            data_rows(rows, {}, {});
+            data_rows(summary_received(stage->table, job_card, 1, true), stage->summary_rejected, {});
+            continue;
+        }
+        data_rows(rows, {}, stage->summary_label);
+        if (stage->summary_rejected)
+            data_rows(summary_received(stage->table, job_card, 1), {}, stage->summary_rejected);
+    }
 
     heading("Despatching");
     data_rows(summary_packed(job_card), {}, "Packing");

@@ -1,5 +1,7 @@
 #include "production/stage_rules.h"
 
+#include "shared_store/production_stages.h"
+
 QString stage_key(const QString& stage)
 {
     return stage.trimmed().toUpper();
@@ -13,7 +15,11 @@ static bool receive_only(const QString& stage)
 
 bool stage_offers_issue(const QString& stage) { return !receive_only(stage); }
 bool stage_limits_receive(const QString& stage) { return !receive_only(stage); }
-bool is_job_stage(const QString& stage) { return stage_key(stage) == "JOB"; }
+bool is_job_stage(const QString& stage)
+{
+    const ProductionStage* s = production_stage(stage);
+    return s && s->job_types;
+}
 bool shows_cutting_cloth(const QString& stage) { return stage_key(stage).startsWith("C"); }
 bool shows_embroidery_cloth(const QString& stage) { return stage_key(stage).startsWith("EM"); }
 
@@ -81,7 +87,7 @@ QString challan_title(const QString& stage, bool receive)
         chosen = receive ? "Stiching Receive Confirmation " : "Stiching Work Order & Challan";
     if (key.startsWith("J"))
         chosen = receive ? "Job Work Receive Confirmation " : "Job Work Order & Challan";
-    if (key == "CHECKING")
+    if (const ProductionStage* s = production_stage(stage); s && s->checking_challans)
         chosen = receive ? "Checking Challan Receive Confirmation " : "Checking Challan(In House)";
     return chosen;
 }

@@ -8,9 +8,9 @@
 // What a production stage allows and the arithmetic of its figures. No screen
 // and no database here.
 //
-// A stage is named by its table (cutting, stich, checking, press, packing, job,
-// EMBROIDERY, sample, Rejection). The rules look at the name trimmed and
-// upper-cased: its first letter, its first two letters or the whole name.
+// A stage is named by its table (the rows of shared_store/production_stages.h).
+// The rules look at the name trimmed and upper-cased: its first letter, its
+// first two letters, or the stage's row.
 
 // Nine figures of a job card in a stage: XS, S, M, L, XL, XXL, XXXL, FS and
 // the total, every digit as stored.
@@ -24,7 +24,7 @@ QString stage_key(const QString& stage);
 // and a receive there is never held against the balance.
 bool stage_offers_issue(const QString& stage);
 bool stage_limits_receive(const QString& stage);
-// Job work ("JOB"): rows carry a job type and the lists are per job type.
+// Job work (the stage whose rows carry a job type): the lists are per job type.
 bool is_job_stage(const QString& stage);
 // Stages beginning with "C" (cutting, checking) show the cloth issued to cutting;
 // stages beginning with "EM" the cloth issued to embroidery.
@@ -60,6 +60,6 @@ QString expected_pieces_text(const Decimal& issued_qty, const Decimal& consumpti
 
 // Title of a challan printed from a stage row. The four tests run in order and
 // the last one that matches gives the title: stage beginning with "C" cutting,
-// "S" stitching, "J" job work, the checking stage (the one its command titles
-// "Quality Checking") checking. Empty when none matches.
+// "S" stitching, "J" job work, the in-house checking stage checking. Empty
+// when none matches.
 QString challan_title(const QString& stage, bool receive);

@@ -3,6 +3,7 @@
 #include "core/data/doc_save.h"
 #include "core/data/identifier.h"
 #include "core/data/sizes.h"
+#include "shared_store/production_stages.h"
 
 
 namespace {
@@ -44,8 +45,12 @@ StageFigures figures_of(const QString& stage, const QString& job_card, const QSt
 
 const QStringList& stage_tables()
 {
-    static const QStringList tables = {"cutting", "stich",      "checking", "press",    "packing",
-                                       "job",     "EMBROIDERY", "sample",   "Rejection"};
+    static const QStringList tables = [] {
+        QStringList out;
+        for (const ProductionStage& s : production_stages())
+            out << s.table;
+        return out;
+    }();
     return tables;
 }
 
@@ -296,7 +301,8 @@ RowSet register_rows(const StageRegisterFilter& filter)
     // already in that order (the job card's, the job worker's, the mode's or
     // the stage's), so the server sorts none of the stage's rows.
     const QString index = filter.job_card ? "track_date" : filter.party_id ? "party_date" : filter.mode ? "mode_date" : "date";
-    const QString hint = " FORCE INDEX (" + table.toLower() + "_" + index + ")";
+    // Every stage table has the keys of one layout, by the same names.
+    const QString hint = " FORCE INDEX (stage_" + index + ")";
     const QString columns = "id, track_code, date, party, mode, " + size_columns().join(", ") +
                             ", tot_pc, remark, challan_no, bill_no";
     return db_rows("SELECT " + columns + " FROM " + table + hint + where + " ORDER BY date_key, id", values);

@@ -12,6 +12,7 @@
 #include "packing/packing1.h"
 #include "procurement/pend_regi.h"
 #include "quality/doc_master.h"
+#include "shared_store/production_stages.h"
 #include "tools/bench_preview.h"
 #include "tools/bench_user.h"
 
@@ -44,6 +45,30 @@ int middle_number(const QString& header)
 }
 
 // The job card in the middle of the job cards of a table (that `also` has too).
+// The stage whose rows carry a job type, and the stage beside the main ones
+// that cloth is issued to (embroidery).
+const ProductionStage& job_work_stage()
+{
+    for (const ProductionStage& s : production_stages())
+        if (s.job_types)
+            return s;
+    throw BenchError("No stage carries job types");
+}
+
+bool on_chain(const ProductionStage& stage)
+{
+    const auto chain = stage_chain();
+    return std::find(chain.begin(), chain.end(), &stage) != chain.end();
+}
+
+const ProductionStage& side_cloth_stage()
+{
+    for (const ProductionStage& s : production_stages())
+        if (s.cloth_detail && !on_chain(s))
+            return s;
+    throw BenchError("No stage beside the main ones takes cloth");
+}
+
 QString middle_key(const QString& table, const QString& also = {})
 {
     const QString where =
@@ -202,10 +227,12 @@ BenchSubjects find_subjects(const BenchSubjects* like)
     s.job_card = text_of("SELECT track_code FROM sku ORDER BY id LIMIT 1 OFFSET ?", {styles / 2});
     s.fabric = text_of("SELECT grey FROM bomm WHERE track_key = ? AND grey <> '' ORDER BY id LIMIT 1", {s.job_card});
     s.dye_job_card = middle_key("dye_po_det");
-    s.job_work_card = middle_key("job");
-    s.job_type = text_of("SELECT type FROM job WHERE track_key = ? AND mode = 'I' ORDER BY id LIMIT 1",
+    const QString job_work = job_work_stage().table;
+    s.job_work_card = middle_key(job_work);
+    s.job_type = text_of("SELECT type FROM " + quoted_identifier(table_name(job_work)) +
+                             " WHERE track_key = ? AND mode = 'I' ORDER BY id LIMIT 1",
                          {s.job_work_card});
-    s.embroidery_job_card = middle_key("EMBROIDERY", "emb_iss_det");
+    s.embroidery_job_card = middle_key(side_cloth_stage().table, side_cloth_stage().cloth_detail);
     s.trim = text_of("SELECT item FROM trim_rec_det GROUP BY item ORDER BY COUNT(*) DESC, item LIMIT 1");
     s.big_buyer = text_of("SELECT a.party FROM po_master a JOIN po_det b ON b.tran_no = a.tran_no "
                           "GROUP BY a.party_id, a.party ORDER BY COUNT(*) DESC LIMIT 1");
@@ -378,21 +405,15 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
     cases.push_back(document("emb_cut_iss", "mnuembspecial", "emb_iss_det", s.embroidery_issue, "Command4"));
 
     // ---- production stages
-    const struct {
-        const char* command;
-        const char* table;
-        const char* prev;
-    } stages[] = {{"mnucutting", "cutting", ""},      {"mnustich", "stich", "cutting"},
-                  {"mnu_qual", "checking", "stich"},  {"mnupress", "press", "checking"},
-                  {"mnufinalpack", "packing", "press"}, {"mnujobiss", "job", ""},
-                  {"mnuebrec", "EMBROIDERY", ""}};
-    for (const auto& st : stages) {
+    for (const ProductionStage& st : production_stages()) {
+        if (!st.entry.name || st.entry_hidden)
+            continue;
         // Each stage on a job card that went through it; job work of its kind.
         const QString table = st.table;
-        const QString card = table == "job" ? s.job_work_card : table == "EMBROIDERY" ? s.embroidery_job_card : jc;
-        const QString type = table == "job" ? s.job_type : QString();
+        const QString card = st.job_types ? s.job_work_card : on_chain(st) ? jc : s.embroidery_job_card;
+        const QString type = st.job_types ? s.job_type : QString();
         BenchCase c = opens(QString("prod_process (%1)").arg(table),
-                            card + (type.isEmpty() ? "" : " " + type) + ": issues, receipts, balance", st.command, "");
+                            card + (type.isEmpty() ? "" : " " + type) + ": issues, receipts, balance", st.entry.name, "");
         c.show = [card, type](Screen* s) {
             choose(combo(s, "cmb_Style"), card);
             if (!type.isEmpty())

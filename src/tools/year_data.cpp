@@ -1,5 +1,6 @@
 #include "tools/year_data.h"
 
+#include "shared_store/production_stages.h"
 #include "tools/year_parts.h"
 
 namespace sample_year {
@@ -65,10 +66,11 @@ void generate_year(double scale, const std::function<void(const QString&)>& prog
         "grey_rec_det", "trim_rec_master", "trim_rec_det", "dye_rec_master", "dye_rec_det", "print_rec_master",
         "print_rec_det", "grey_open_master", "grey_open_det", "trim_open_master", "trim_open_det", "cut_iss_master",
         "cut_iss_det", "emb_iss_master", "emb_iss_det", "grey_iss_master", "grey_iss_det", "trim_iss_master",
-        "trim_iss_det", "cutting", "stich", "checking", "press", "packing", "job", "EMBROIDERY", "sample",
-        "Rejection", "pack_master", "pack_det", "inv_master", "inv_det", "doc_master", "doc_issue"};
+        "trim_iss_det", "pack_master", "pack_det", "inv_master", "inv_det", "doc_master", "doc_issue"};
     for (const QString& t : tables)
         db_exec("TRUNCATE TABLE " + quoted_identifier(table_name(t)));
+    for (const ProductionStage& stage : production_stages())
+        db_exec("TRUNCATE TABLE " + quoted_identifier(table_name(stage.table)));
 
     Year y;
     y.size = year_size(scale);

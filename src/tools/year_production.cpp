@@ -2,6 +2,7 @@
 // checking, pressing and packing in lots, job work, embroidery, samples and
 // rejections.
 
+#include "shared_store/production_stages.h"
 #include "tools/year_parts.h"
 
 namespace sample_year {
@@ -76,12 +77,12 @@ void fill_main_stages(Year& y, const Say& say)
     // The five main stages, one table (one transaction) at a time: cutting
     // only receives; each later stage issues what the one before received and
     // receives it back, less a piece or two found faulty at checking.
-    const QStringList main_stages = {"cutting", "stich", "checking", "press", "packing"};
+    const std::vector<const ProductionStage*> main_stages = stage_chain();
     const int groups[] = {4, 5, 8, 8, 8};
     // What the stage before gave back, by job card and lot: what the next one issues.
     std::vector<std::vector<Sizes>> returned(y.styles.size(), std::vector<Sizes>(size_t(lots)));
-    for (int st = 0; st < main_stages.size(); ++st) {
-        StageTable t(main_stages[st]);
+    for (int st = 0; st < int(main_stages.size()); ++st) {
+        StageTable t(main_stages[size_t(st)]->table);
         for (size_t i = 0; i < y.styles.size(); ++i) {
             const Style& s = y.styles[i];
             const Party& p = supplier_of(y, groups[st], int(i));
@@ -98,7 +99,7 @@ void fill_main_stages(Year& y, const Say& say)
                         v = v > 20 ? v - 1 : v;
                 t.move(s, 'R', back, day + 2, p, rate);
                 returned[i][size_t(lot)] = back;
-                if (st == main_stages.size() - 1) {
+                if (st == int(main_stages.size()) - 1) {
                     Style& done = y.styles[i];
                     for (int z = 0; z < SIZES; ++z)
                         done.finished[size_t(z)] += back[size_t(z)];
@@ -107,76 +108,89 @@ void fill_main_stages(Year& y, const Say& say)
             }
             t.close(s);
         }
-        say(QString("%1: %2 rows").arg(main_stages[st]).arg(t.finish()));
+        say(QString("%1: %2 rows").arg(main_stages[size_t(st)]->table).arg(t.finish()));
     }
 }
 
-// Job work, embroidery, samples and rejections beside the main stages.
+// Job work, embroidery, samples and rejections beside the main stages: job
+// work on every second job card, embroidery on every fourth, samples and
+// rejections on every tenth.
+void fill_job_work(StageTable& t, Year& y)
+{
+    for (size_t i = 0; i < y.styles.size(); i += 2) {
+        const Style& s = y.styles[i];
+        // Its button holes (the kind the job work screens list first) and
+        // one other kind of job work of its own.
+        const int holes = int(std::find(JOB_TYPES.begin(), JOB_TYPES.end(), "Button Holing") - JOB_TYPES.begin());
+        int own = int(i / 2) % int(JOB_TYPES.size() - 1);
+        own += own >= holes ? 1 : 0;
+        for (int type : {holes, own}) {
+            const Party& p = supplier_of(y, type == 1 ? 6 : 7, int(i));
+            for (int lot = 0; lot < 4; ++lot) {
+                const Sizes q = lot_of(s.pieces, lot, 4);
+                t.move(s, 'I', q, production_day(s) + 2 + lot, p, 0, 0, JOB_TYPES[size_t(type)], type + 1);
+                t.move(s, 'R', q, production_day(s) + 4 + lot, p, figure("1.5"), 0, JOB_TYPES[size_t(type)], type + 1);
+            }
+        }
+        t.close(s);
+    }
+}
+
+void fill_embroidery(StageTable& t, Year& y)
+{
+    for (size_t i = 1; i < y.styles.size(); i += 4) {
+        const Style& s = y.styles[i];
+        const Party& p = supplier_of(y, 6, int(i));
+        for (int lot = 0; lot < 4; ++lot)
+            t.move(s, 'R', lot_of(s.pieces, lot, 4), production_day(s) + 3 + lot, p, figure("4.5"));
+        t.close(s);
+    }
+}
+
+void fill_samples(StageTable& t, Year& y)
+{
+    for (size_t i = 3; i < y.styles.size(); i += 10) {
+        const Style& s = y.styles[i];
+        const Party& p = supplier_of(y, 8, int(i));
+        Sizes q{};
+        for (int z = 0; z < SIZES; ++z)
+            q[size_t(z)] = s.ratio[size_t(z)] ? 2 : 0;
+        for (int k = 0; k < 2; ++k) {
+            t.move(s, 'I', q, s.start_day + 5 + k * 10, p, 0);
+            t.move(s, 'R', q, s.start_day + 8 + k * 10, p, 0);
+        }
+        t.close(s);
+    }
+}
+
+void fill_rejections(StageTable& t, Year& y)
+{
+    for (size_t i = 5; i < y.styles.size(); i += 10) {
+        const Style& s = y.styles[i];
+        const Party& p = supplier_of(y, 8, int(i));
+        Sizes q{};
+        for (int z = 0; z < SIZES; ++z)
+            q[size_t(z)] = s.ratio[size_t(z)] ? 1 : 0;
+        t.move(s, 'R', q, production_day(s) + 12, p, 0, 1);
+        t.move(s, 'R', q, production_day(s) + 16, p, 0, 1);
+        t.close(s);
+    }
+}
+
 void fill_side_stages(Year& y, const Say& say)
 {
-    // Job work on every second job card, embroidery on every fourth, samples and
-    // rejections on every tenth.
-    {
-        StageTable t("job");
-        for (size_t i = 0; i < y.styles.size(); i += 2) {
-            const Style& s = y.styles[i];
-            // Its button holes (the kind the job work screens list first) and
-            // one other kind of job work of its own.
-            const int holes = int(std::find(JOB_TYPES.begin(), JOB_TYPES.end(), "Button Holing") - JOB_TYPES.begin());
-            int own = int(i / 2) % int(JOB_TYPES.size() - 1);
-            own += own >= holes ? 1 : 0;
-            for (int type : {holes, own}) {
-                const Party& p = supplier_of(y, type == 1 ? 6 : 7, int(i));
-                for (int lot = 0; lot < 4; ++lot) {
-                    const Sizes q = lot_of(s.pieces, lot, 4);
-                    t.move(s, 'I', q, production_day(s) + 2 + lot, p, 0, 0, JOB_TYPES[size_t(type)], type + 1);
-                    t.move(s, 'R', q, production_day(s) + 4 + lot, p, figure("1.5"), 0, JOB_TYPES[size_t(type)], type + 1);
-                }
-            }
-            t.close(s);
+    for (const ProductionStage& stage : production_stages()) {
+        if (stage.sample_rows == SampleRows::Lots)
+            continue;
+        StageTable t(stage.table);
+        switch (stage.sample_rows) {
+        case SampleRows::JobWork: fill_job_work(t, y); break;
+        case SampleRows::Embroidery: fill_embroidery(t, y); break;
+        case SampleRows::Samples: fill_samples(t, y); break;
+        case SampleRows::Rejections: fill_rejections(t, y); break;
+        case SampleRows::Lots: break;
         }
-        say(QString("job: %1 rows").arg(t.finish()));
-    }
-    {
-        StageTable t("EMBROIDERY");
-        for (size_t i = 1; i < y.styles.size(); i += 4) {
-            const Style& s = y.styles[i];
-            const Party& p = supplier_of(y, 6, int(i));
-            for (int lot = 0; lot < 4; ++lot)
-                t.move(s, 'R', lot_of(s.pieces, lot, 4), production_day(s) + 3 + lot, p, figure("4.5"));
-            t.close(s);
-        }
-        say(QString("EMBROIDERY: %1 rows").arg(t.finish()));
-    }
-    {
-        StageTable t("sample");
-        for (size_t i = 3; i < y.styles.size(); i += 10) {
-            const Style& s = y.styles[i];
-            const Party& p = supplier_of(y, 8, int(i));
-            Sizes q{};
-            for (int z = 0; z < SIZES; ++z)
-                q[size_t(z)] = s.ratio[size_t(z)] ? 2 : 0;
-            for (int k = 0; k < 2; ++k) {
-                t.move(s, 'I', q, s.start_day + 5 + k * 10, p, 0);
-                t.move(s, 'R', q, s.start_day + 8 + k * 10, p, 0);
-            }
-            t.close(s);
-        }
-        say(QString("sample: %1 rows").arg(t.finish()));
-    }
-    {
-        StageTable t("Rejection");
-        for (size_t i = 5; i < y.styles.size(); i += 10) {
-            const Style& s = y.styles[i];
-            const Party& p = supplier_of(y, 8, int(i));
-            Sizes q{};
-            for (int z = 0; z < SIZES; ++z)
-                q[size_t(z)] = s.ratio[size_t(z)] ? 1 : 0;
-            t.move(s, 'R', q, production_day(s) + 12, p, 0, 1);
-            t.move(s, 'R', q, production_day(s) + 16, p, 0, 1);
-            t.close(s);
-        }
-        say(QString("Rejection: %1 rows").arg(t.finish()));
+        say(QString("%1: %2 rows").arg(stage.table).arg(t.finish()));
     }
 }
 

@@ -11,10 +11,13 @@
 //  - a save's columns come from its fields, never listed by hand from boxes;
 //  - entry panels are laid out by the form builder, boxes reached through the
 //    fields the screen keeps;
-//  - members are named by their role, not by the kind of their control.
+//  - members are named by their role, not by the kind of their control;
+//  - a production stage is named in the stage table only: everything else
+//    reads its row.
 // Each check is a scanner over a file's text; the planted cases show each
 // finds what it looks for and passes over what is allowed.
 
+#include "shared_store/production_stages.h"
 #include "support/harness.h"
 
 #include <QDir>
@@ -291,6 +294,51 @@ QStringList program_classes(const SourceFile& f)
 
 // Classes of one name defined in two files: the program is one library, so
 // the two silently become one and a screen runs the other's code.
+// The stage names: every stage's table, in lower case.
+QSet<QString> stage_names()
+{
+    QSet<QString> names;
+    for (const ProductionStage& s : production_stages())
+        names << QString(s.table).toLower();
+    return names;
+}
+
+// Literals that are a stage's name and yet no stage: each with its file and reason.
+const QMap<QString, QString> NOT_A_STAGE = {
+    {"masters/bomm.cpp Rejection", "the caption of the bill's rejection percentage"},
+    {"orders/job_card.cpp Cutting", "the heading of the cutting sheet"},
+    {"production/prod_process.cpp job", "the challan template (job.rpt) every stage prints with"},
+    {"production/Job_card_summary.cpp Packing", "the label of the packing lists' pieces under Despatching"},
+    {"tools/year_masters.cpp Embroidery", "a job type of the sample year"},
+    {"tools/year_orders.cpp Cutting", "a department of the sample year"},
+};
+
+// A file that names a production stage outside the stage table: a literal
+// that is a stage's name in any letter case, or a statement naming a stage's table.
+QStringList stages_named(const SourceFile& f)
+{
+    QStringList found;
+    if (f.name == "shared_store/production_stages.cpp")
+        return found;
+    static const QSet<QString> stages = stage_names();
+    // Statements are written with their words in capitals; a message's
+    // "from Packing List" is no statement.
+    static const QRegularExpression in_statement(R"(\b(?:FROM|JOIN|INTO|UPDATE|TABLE)\s+`?(\w+)`?)");
+    for (const auto& [line, lit] : literals(f.text)) {
+        QStringList named;
+        if (stages.contains(lit.toLower()) && !NOT_A_STAGE.contains(f.name + " " + lit))
+            named << lit;
+        for (auto it = in_statement.globalMatch(lit); it.hasNext();) {
+            const QString t = it.next().captured(1);
+            if (stages.contains(t.toLower()))
+                named << t;
+        }
+        if (!named.isEmpty())
+            found << where(f, line) + " names the stage " + named.join(", ");
+    }
+    return found;
+}
+
 QStringList classes_defined_twice(const std::vector<SourceFile>& files)
 {
     QMap<QString, QStringList> where_defined;
@@ -389,6 +437,8 @@ Check check_named(const QString& name, const QSet<QString>& tables)
         return hand_listed_columns;
     if (name == "hand layouts")
         return hand_layouts;
+    if (name == "stages")
+        return stages_named;
     return control_named_members;
 }
 
@@ -486,6 +536,22 @@ const Planted PLANTED[] = {
     {"hand layouts", "orders/x.cpp",
      "void X::build() { auto* grid = new QGridLayout(panel); Field* f = field_of(box); FormBuilder form(panel); }\n",
      "", 2},
+    // Stages named by their tables, in captions, in a login and in a statement.
+    {"stages", "screens/x.cpp",
+     "Values v = production(\"cutting\", \"\"); ControlSetting c = {\"toplabel\", \"Cutting\"};\n"
+     "if (user == \"STICH\") stage = \"EMBROIDERY\";\n"
+     "QString type = text_of(\"SELECT type FROM job WHERE track_key = ?\", {card});\n",
+     "", 5},
+    // A stage read from its row, captions that only begin like one, other tables.
+    {"stages", "screens/x.cpp",
+     "g_stage = stage.table; QString c = \"Cutting Receive\"; QString t = \"cut_iss_det\";\n"
+     "db_select(\"SELECT id FROM po_det WHERE job_card = ?\"); QString k = \"Job Work Issue Register\";\n"
+     "first = \"Press \" + button_text; message_box(\"Load Invoice From Packing List\");\n",
+     "", 0},
+    // The stage table itself, and a caption that is no stage in the file that shows it.
+    {"stages", "shared_store/production_stages.cpp", "{.table = \"cutting\", .title = \"Cutting\"},\n", "", 0},
+    {"stages", "masters/bomm.cpp", "percentage_row(\"Label18\", \"Rejection\", \"rej_perc\");\n", "", 0},
+    {"stages", "masters/other.cpp", "percentage_row(\"Label18\", \"Rejection\", \"rej_perc\");\n", "", 1},
     {"control names", "orders/x.h",
      "class X : public Screen {\n    QLineEdit* txt_rate = nullptr;\n    ItemCombo* Combo1;\n    Grid* g;\n"
      "    QPushButton* Command1 = nullptr;\n    Field* rate_ = nullptr;\n    Grid* lines_grid_;\n"
@@ -521,7 +587,9 @@ TEST(HouseChecks, AClassDefinedInTwoFilesIsFound)
 
 // Files of the house that a check still finds, each with its reason. An entry
 // that no longer holds fails too: it must not hide a new fault.
-const QMap<QString, QString> STILL_SO = {};
+const QMap<QString, QString> STILL_SO = {
+    {"stages screens/menu_rows.cpp", "the production commands still hand their stage over by name"},
+};
 
 void expect_none(const char* check, const QStringList& faults, int files)
 {
@@ -596,6 +664,13 @@ TEST(House, MembersAreNamedByRole)
 {
     const auto files = files_of(BUSINESS_FOLDERS);
     expect_none("control names", faults_of(files, control_named_members), int(files.size()));
+}
+
+TEST(House, AStageIsNamedOnlyInTheStageTable)
+{
+    const QStringList all = {"core", "screens", "tools"};
+    const auto files = files_of(all + BUSINESS_FOLDERS);
+    expect_none("stages", faults_of(files, stages_named), int(files.size()));
 }
 
 TEST(House, NoTwoFilesDefineAClassOfOneName)
