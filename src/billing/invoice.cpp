@@ -140,7 +140,7 @@ invoice::invoice() : Screen("invoice")
     // A number the user typed, or this screen's own invoice, is opened; a
     // proposed number stays a new invoice.
     on_focus_out(number->box(), [this, number] {
-        if (number_box_opens(number->widget<QLineEdit>(), doc_))
+        if (number_box_opens(*number, doc_))
             open_invoice_shown();
     });
     connect(header->date->widget<DateBox>(), &DateBox::date_picked, this, [this] { lines_grid->setFocus(); });
@@ -345,8 +345,9 @@ void invoice::save()
         return;
     const int number = header->number();
     // The first box of a line, or while the style frame is hidden the button that shows it.
-    QWidget* line_start = style_frame->isVisible() ? style_frame->job_card->box() : static_cast<QWidget*>(show_button);
-    if (number > 0 && header_alone_refused("inv_det", number, line_start, doc_.owns(number)))
+    const bool own = doc_.owns(number);
+    if (number > 0 && (style_frame->isVisible() ? header_alone_refused("inv_det", number, *style_frame->job_card, own)
+                                                : header_alone_refused("inv_det", number, show_button, own)))
         return;
     if (!save_invoice_header())
         return;
@@ -416,10 +417,7 @@ void invoice::compute_invoice_totals()
 // the largest figure it takes: told, the focus on it, true.
 bool invoice::charges_refused(const QList<Field*>& boxes)
 {
-    QList<QLineEdit*> lines;
-    for (Field* f : boxes)
-        lines << f->widget<QLineEdit>();
-    if (numbers_refused(lines))
+    if (numbers_refused(boxes))
         return true;
     const auto refusal = charge_refused(lines_, freight_->number(), packing_charges_->number());
     if (!refusal)

@@ -186,11 +186,11 @@ bomm::bomm() : Screen("bomm")
     // Only what the user types runs the roll-up; filling the boxes for another job card does not.
     // Each keystroke that makes a percentage stores the roll-up; one that makes
     // none stores nothing, and leaving the box with it says why.
-    for (const Field* f : {rejection_, overhead_, margin_}) {
+    for (Field* f : {rejection_, overhead_, margin_}) {
         auto* e = f->widget<QLineEdit>();
         connect(e, &QLineEdit::textEdited, this, guarded([this, f] { roll_up_costs(f); }));
         on_focus_in(e, [this] { edited_ = nullptr; });
-        on_focus_out(e, [e] { numbers_refused(QList<QLineEdit*>{e}); });
+        on_focus_out(e, [f] { numbers_refused(QList<Field*>{f}); });
     }
     connect(size_plan, &BommSizePlan::add_clicked, this, guarded([this] { save_size_plan(); }));
     connect(article_codes, &BommArticleCodes::update_clicked, this, guarded([this] { save_article_codes(); }));

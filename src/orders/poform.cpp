@@ -389,8 +389,8 @@ void poform::set_number(int number)
 // box refused in focus.
 bool poform::header_complete()
 {
-    if (!date_accepted(date_->widget<QLineEdit>()) || !date_accepted(po_date_->widget<QLineEdit>(), "PO Date") ||
-        !date_accepted(expiry_->widget<QLineEdit>(), "Expiry Date"))
+    if (!date_accepted(*date_) || !date_accepted(*po_date_, "PO Date") ||
+        !date_accepted(*expiry_, "Expiry Date"))
         return false;
     if (buyer_ref_->text().trimmed().isEmpty())
         return !refused(incomplete(buyer_ref_->box(), "Buyer Ref (PO No)"));
@@ -476,7 +476,7 @@ void poform::clear_line_entry()
 void poform::save()
 {
     if (refused(refuse_unlisted(*buyer_)) || numbers_refused(save_button) || !header_complete() ||
-        header_alone_refused("po_det", order_number(), style_->box()))
+        header_alone_refused("po_det", order_number(), *style_))
         return;
     if (!save_order(false))
         return;

@@ -220,7 +220,7 @@ EnterChain* PackingListScreen::connect_common_events()
     // A number the user typed, or this screen's own list, is opened; a
     // proposed number stays a new list.
     on_focus_out(number_->box(), [this] {
-        if (number_box_opens(number_->widget<QLineEdit>(), doc_))
+        if (number_box_opens(*number_, doc_))
             open_list_shown();
     });
     // What follows a choice is refilled the moment the user makes it: the
@@ -532,7 +532,7 @@ bool PackingListScreen::list_holds_lines()
     // Lines under a number this screen neither opened nor saved are another
     // workstation's list, saved meanwhile under the number proposed here.
     const int number = shown_number();
-    return !header_alone_refused("pack_det", number, job_card_->box(), doc_.owns(number));
+    return !header_alone_refused("pack_det", number, *job_card_, doc_.owns(number));
 }
 
 // Chooses the stored party in a party list; a party the list does not hold

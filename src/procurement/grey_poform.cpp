@@ -295,8 +295,8 @@ bool grey_poform::load()
         if (f->column().isEmpty())
             continue;
         const QString column = (f->stored_by(save_button) ? master_ : detail_) + "." + f->column_name();
-        if (auto* box = f->widget<QLineEdit>(); box && f->role() == InputRole::Number)
-            declare_column(box, column);
+        if (f->widget<QLineEdit>() && f->role() == InputRole::Number)
+            declare_column(*f, column);
         else
             f->set_column(column);
     }
@@ -388,7 +388,7 @@ int grey_poform::shown_number() const
 // in focus.
 bool grey_poform::header_acceptable()
 {
-    if (!date_accepted(date_->widget<QLineEdit>()))
+    if (!date_accepted(*date_))
         return false;
     if (supplier_->list()->chosen_index() < 0)
         return !refused(Refusal{"Please Enter supplier Master", "Supplier Not Defined", supplier_->box()});
@@ -428,7 +428,7 @@ void grey_poform::number_left()
 {
     const bool typed = number_->widget<QLineEdit>()->isModified();
     const int shown_before = doc_number_->owned();
-    if (!number_box_opens(number_->widget<QLineEdit>(), *doc_number_))
+    if (!number_box_opens(*number_, *doc_number_))
         return;
     if (typed && shown_number() != shown_before)
         clear_line_entry();
@@ -463,7 +463,7 @@ void grey_poform::load_order_header()
 int grey_poform::save()
 {
     if (refused(refuse_unlisted_among({supplier_, order_type_})) || numbers_refused(save_button) ||
-        header_alone_refused(detail_, shown_number(), job_card_->box()))
+        header_alone_refused(detail_, shown_number(), *job_card_))
         return 0;
     if (!header_acceptable())
         return 0;
@@ -702,7 +702,7 @@ bool grey_poform::line_acceptable()
     if (order_qty_->number().is_zero())
         return !refused(Refusal{"Please Enter Qty", "Qty is Blank", order_qty_->box()});
     if (!delivery_date_->widget<DateBox>()->is_valid())
-        return date_accepted(delivery_date_->widget<QLineEdit>(), "Delivery Date");
+        return date_accepted(*delivery_date_, "Delivery Date");
     if (line_unit().isEmpty())
         return !refused(Refusal{"Please Enter Unit", "Unit is Blank", unit_->box()});
     return true;

@@ -380,8 +380,8 @@ bool prod_process::load()
     // A negative issue or receive would move the balance the other way and get
     // round the over-balance check.
     sizes->declare(table, size_columns(), {add_button});
-    declare_column(rate_->widget<QLineEdit>(), table + ".rate");
-    declare_column(amount_->widget<QLineEdit>(), table + ".amt");
+    declare_column(*rate_, table + ".rate");
+    declare_column(*amount_, table + ".amt");
     declare_text(challan_->box(), table + ".challan_no", "Challan No");
     date_->set_column(table + ".date");
     declare_text(remark_->box(), table + ".remark", "Remark");

@@ -90,8 +90,8 @@ void Store_summary::show_summary()
     // The two "As on Date" boxes bound the summary: each must be a date, the
     // first not after the second. A refused Show leaves no summary on screen
     // (the register hides what the last one showed).
-    if (!date_accepted(from_->widget<QLineEdit>(), FROM_CAPTION) ||
-        !date_accepted(to_->widget<QLineEdit>(), TO_CAPTION))
+    if (!date_accepted(*from_, FROM_CAPTION) ||
+        !date_accepted(*to_, TO_CAPTION))
         return;
     const QDate from = parse_date(from_->text()), to = parse_date(to_->text());
     if (from > to) {

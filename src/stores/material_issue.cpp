@@ -102,10 +102,9 @@ material_issue::material_issue(const Variant& variant) : Screen(variant.screen),
     // A number the user typed, or this screen's own issue, is opened; a
     // proposed number stays a new issue.
     // An emptied box asks for a new issue.
-    auto* number_box = number_->widget<QLineEdit>();
-    on_focus_out(number_box, [this, number_box] {
+    on_focus_out(number_->box(), [this] {
         const bool emptied = number_->text().trimmed().isEmpty();
-        if (number_box_opens(number_box, *doc_) || emptied)
+        if (number_box_opens(*number_, *doc_) || emptied)
             load_issue_by_number();
     });
     connect(date_->widget<DateBox>(), &DateBox::date_picked, this, [this] {
@@ -604,7 +603,7 @@ void material_issue::save()
     if (refused(refuse_unlisted(*worker_)) || numbers_refused(save_button_))
         return;
     leave_issue_of_other_worker();
-    if (header_alone_refused(line_table_, number(), job_card_->box()))
+    if (header_alone_refused(line_table_, number(), *job_card_))
         return;
     if (refused(refuse_blank(*worker_)))
         return;

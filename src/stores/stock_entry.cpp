@@ -206,9 +206,8 @@ void StockEntry::connect_entry_events()
 
     // A number the user typed, or this screen's own entry, is opened; a
     // proposed number stays a new entry.
-    auto* number_box = number_->widget<QLineEdit>();
-    on_focus_out(number_box, [this, number_box] {
-        if (number_box_opens(number_box, *doc_))
+    on_focus_out(number_->box(), [this] {
+        if (number_box_opens(*number_, *doc_))
             fill_lines(true);
     });
     connect(date_->widget<DateBox>(), &DateBox::date_picked, this,
@@ -365,7 +364,7 @@ void StockEntry::show_number(int number)
 
 int StockEntry::save_header(const Columns& line)
 {
-    if (!date_accepted(date_->widget<QLineEdit>()) || refused(header_refusal()))
+    if (!date_accepted(*date_) || refused(header_refusal()))
         return 0;
     const int saved = save_document(*doc_, number(), header_columns(), detail_, line);
     if (saved > 0) {
@@ -388,7 +387,7 @@ void StockEntry::add_line()
         return;
     if (numbers_refused(add_button_))
         return;
-    if (!date_accepted(date_->widget<QLineEdit>()) || refused(header_refusal()) ||
+    if (!date_accepted(*date_) || refused(header_refusal()) ||
         refused(refuse_blank(*item_)))
         return;
     if (quantity_->number().is_zero()) {
@@ -418,7 +417,7 @@ void StockEntry::add_line()
 // and the screen stays.
 void StockEntry::save()
 {
-    if (numbers_refused(save_button_) || header_alone_refused(detail_, number(), item_->box()))
+    if (numbers_refused(save_button_) || header_alone_refused(detail_, number(), *item_))
         return;
     if (refused(header_refusal()))
         return;

@@ -192,7 +192,7 @@ TEST_F(Grn, ANumberTypedOverAnInvoiceIsOpenedBeforeUpdateRecords)
 {
     grn_form* s = open_grn();
     ASSERT_NE(s, nullptr);
-    const Field* number = field_of(box(s, "tno"));
+    const Field* number = declared_field(box(s, "tno"));
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->number_kind(), NumberKind::DocumentNumber);
 

@@ -617,16 +617,17 @@ protected:
         save = put(new QPushButton("&Save"), "Command1");
         print = put(new QPushButton("&Print"), "Command2");
         exit = put(new QPushButton("E&xit"), "Command3");
-        declare_number(tno, NumberKind::DocumentNumber, "Purchase Order No", "grey_po_master.tran_no", {save});
+        Field* number = &declare_number(tno, NumberKind::DocumentNumber, "Purchase Order No", "grey_po_master.tran_no",
+                                        {save});
         doc.propose();
         tno->setText("4");
-        on_focus_out(tno, [this] {
+        on_focus_out(tno, [this, number] {
             if (tno->text().trimmed() == "x") {
                 said << "refused";
                 tno->setFocus(Qt::OtherFocusReason);
                 return;
             }
-            if (number_box_opens(tno, doc)) {
+            if (number_box_opens(*number, doc)) {
                 doc.opened(tno->text().toInt());
                 said << "opened " + tno->text();
             }
@@ -718,12 +719,12 @@ TEST_F(NumberBoxTest, AHeaderIsNeverStoredWithoutItsFirstLine)
     dialogs.expect_message("Nothing to Save",
                            "Choose the Item Name and add a line: Document No. 3 holds no line to save",
                            Icon::Information);
-    EXPECT_TRUE(header_alone_refused("grey_po_det", 3, item));
+    EXPECT_TRUE(header_alone_refused("grey_po_det", 3, *declared_field(item)));
     dialogs.verify();
     EXPECT_EQ(focused(), item) << "the focus goes to the line's first box";
 
     db_exec("INSERT INTO grey_po_det (tran_no, item) VALUES (3, 'Rib')");
-    EXPECT_FALSE(header_alone_refused("grey_po_det", 3, item)) << "a document with its line stores its header";
+    EXPECT_FALSE(header_alone_refused("grey_po_det", 3, *declared_field(item))) << "a document with its line stores its header";
     EXPECT_TRUE(dialogs.seen().size() == 1) << "and nothing is said";
 }
 
@@ -744,9 +745,9 @@ TEST_F(KitTest, ABoxIsNamedByItsCaptionOrItsLabel)
     auto* date = put(new DateBox, "bdate");
     auto* date_label = put(new QLabel("PO Date"), "Label4");
     date_label->setBuddy(date);
-    declare_date(date, {});
+    const Field& date_field = declare_date(date, {});
     date->setText("31/02/2026");
-    const auto r = input_refusal(date);
+    const auto r = date_field.refusal();
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->text, "Invalid PO Date in format DD/MM/YYYY");
 }

@@ -13,7 +13,9 @@
 //    fields the screen keeps;
 //  - members are named by their role, not by the kind of their control;
 //  - a production stage is named in the stage table only: everything else
-//    reads its row.
+//    reads its row;
+//  - the kit takes the screen's field, not the widget the field was declared
+//    on, and no field is looked up again from its box.
 // Each check is a scanner over a file's text; the planted cases show each
 // finds what it looks for and passes over what is allowed.
 
@@ -239,6 +241,119 @@ QStringList hand_layouts(const SourceFile& f)
     return found;
 }
 
+// The kit functions that a screen hands an input widget where the field the
+// screen declared on it would do. A parameter is such a widget when its type
+// is one of INPUT_TYPES (pointer, reference or list of them), or a plain
+// QWidget named as a box or a list. Declarations are what makes a field of
+// its box and stay; the others take the screen's Field.
+const QMap<QString, QString> WIDGET_PARAMETERS_ALLOWED = {
+    {"fields.h declare_field", "makes the field of a box"},
+    {"inputs.h declare_text", "makes the field of a box"},
+    {"inputs.h declare_date", "makes the field of a box"},
+    {"inputs.h declare_master", "makes the field of a box"},
+    {"inputs.h declare_fixed_list", "makes the field of a box"},
+    {"inputs.h declare_filter", "makes the field of a box"},
+    {"number_box.h declare_number", "makes the field of a box"},
+    {"fields.h Field", "a field is made on its box"},
+    {"fields.h box_caption", "names any widget a refusal or a sweep meets, a label's buddy among them"},
+    {"form_builder.h add", "places a box on its panel: a layout takes the widget"},
+    {"form_builder.h add_box", "places a box on its panel: a layout takes the widget"},
+    {"form_builder.h add_below", "places a box on its panel: a layout takes the widget"},
+};
+
+// Kit functions that still take the widget, each with its reason.
+const QMap<QString, QString> WIDGET_PARAMETERS_STILL = {
+    {"carry_overs.h carry_over_of", "the carry-over table is keyed by the box's object name"},
+    {"default_choices.h default_choice_of", "the default-choice table is keyed by the list's object name"},
+    {"combo_fill.h size_combo_by_length", "fills of lists: screens still hand the list (Field::list)"},
+    {"combo_fill.h fill_combo", "fills of lists: screens still hand the list (Field::list)"},
+    {"combo_fill.h fill_combo_with", "fills of lists: screens still hand the list (Field::list)"},
+    {"combo_fill.h fill_combo_from", "fills of lists: screens still hand the list (Field::list)"},
+    {"combo_fill.h refill_keeping_choice", "fills of lists: screens still hand the list (Field::list)"},
+    {"combo_fill.h refill_as_typed", "fills of lists: screens still hand the list (Field::list)"},
+    {"combo_fill.h keep_entries_as_typed", "fills of lists: screens still hand the list (Field::list)"},
+    {"combo_fill.h fill_job_card_box", "fills of lists: screens still hand the list (Field::list)"},
+    {"combo_fill.h typed_or_entry_value", "fills of lists: screens still hand the list (Field::list)"},
+    {"packing_formats.h offer_packing_formats", "fills of lists: screens still hand the list (Field::list)"},
+    {"master_box.h fill_master_box", "master fills: screens still hand the list (Field::list)"},
+    {"master_box.h fill_master_filter", "master fills: screens still hand the list (Field::list)"},
+    {"master_box.h show_master_entry", "master fills: screens still hand the list (Field::list)"},
+    {"master_box.h choose_master_entry", "master fills: screens still hand the list (Field::list)"},
+    {"master_box.h find_master_entry", "master fills: screens still hand the list (Field::list)"},
+    {"job_card_picker.h JobCardPicker", "the picker still takes the two lists (Field::list)"},
+    {"job_card_picker.h follow", "the picker's own step between its two lists"},
+    {"focus_events.h on_focus_in", "focus handlers: screens still hand the box (Field::box), buttons and grids too"},
+    {"focus_events.h on_focus_out", "focus handlers: screens still hand the box (Field::box), buttons and grids too"},
+    {"enter_chain.h add", "the Enter chain: screens still hand the box (Field::box), buttons and grids too"},
+    {"enter_chain.h on_enter", "the Enter chain: screens still hand the box (Field::box)"},
+    {"enter_chain.h next_field", "the Enter chain: screens still hand the box (Field::box)"},
+    {"enter_chain.h previous_field", "the Enter chain: screens still hand the box (Field::box)"},
+};
+
+// The parameter lists of a text: each function's name, where its list opens
+// and the list split at its top-level commas.
+struct Parameters {
+    QString function;
+    qsizetype at;
+    QStringList parameters;
+};
+
+std::vector<Parameters> parameter_lists(const QString& text)
+{
+    std::vector<Parameters> found;
+    static const QRegularExpression opening(R"(\b([A-Za-z_]\w*)\s*\()");
+    for (auto it = opening.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        int depth = 0;
+        QStringList parameters{QString()};
+        for (qsizetype i = m.capturedEnd(); i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (c == ')' && depth == 0)
+                break;
+            if (c == '(' || c == '<' || c == '{' || c == '[')
+                ++depth;
+            else if (c == ')' || c == '>' || c == '}' || c == ']')
+                --depth;
+            if (c == ',' && depth == 0)
+                parameters << QString();
+            else
+                parameters.last() += c;
+        }
+        found.push_back({m.captured(1), m.capturedStart(), parameters});
+    }
+    return found;
+}
+
+QStringList kit_widget_parameters(const SourceFile& f)
+{
+    QStringList found;
+    if (!f.name.startsWith("core/kit/") || !f.name.endsWith(".h"))
+        return found;
+    const QRegularExpression input("^\\s*(?:const\\s+)?(?:QList\\s*<\\s*(?:const\\s+)?)?(?:" + INPUT_TYPES +
+                                   ")\\s*(?:[*&]|\\s+const\\s*[*&])");
+    static const QRegularExpression named_box(
+        R"(^\s*(?:const\s+)?QWidget\s*[*&]\s*(box|list|line_box|number_box|combo|field|widget)\b)");
+    for (const Parameters& p : parameter_lists(f.text)) {
+        const QString key = f.name.section('/', -1) + " " + p.function;
+        if (WIDGET_PARAMETERS_ALLOWED.contains(key) || WIDGET_PARAMETERS_STILL.contains(key))
+            continue;
+        for (const QString& parameter : p.parameters)
+            if (input.match(parameter).hasMatch() || named_box.match(parameter).hasMatch())
+                found << where(f, line_of(f.text, p.at)) + " " + p.function + "(" + parameter.simplified() + ")";
+    }
+    return found;
+}
+
+// A field looked up again from its box instead of being kept and handed on.
+QStringList field_lookups(const SourceFile& f)
+{
+    QStringList found;
+    static const QRegularExpression lookup(R"(\bfield_of\s*\()");
+    for (auto it = lookup.globalMatch(f.text); it.hasNext();)
+        found << where(f, line_of(f.text, it.next().capturedStart())) + " field_of";
+    return found;
+}
+
 // A member named after the kind of its control.
 QStringList control_named_members(const SourceFile& f)
 {
@@ -439,6 +554,10 @@ Check check_named(const QString& name, const QSet<QString>& tables)
         return hand_layouts;
     if (name == "stages")
         return stages_named;
+    if (name == "kit widgets")
+        return kit_widget_parameters;
+    if (name == "field lookups")
+        return field_lookups;
     return control_named_members;
 }
 
@@ -552,6 +671,34 @@ const Planted PLANTED[] = {
     {"stages", "shared_store/production_stages.cpp", "{.table = \"cutting\", .title = \"Cutting\"},\n", "", 0},
     {"stages", "masters/bomm.cpp", "percentage_row(\"Label18\", \"Rejection\", \"rej_perc\");\n", "", 0},
     {"stages", "masters/other.cpp", "percentage_row(\"Label18\", \"Rejection\", \"rej_perc\");\n", "", 1},
+    // The kit taking the widget where the screen holds its field, as it did:
+    // a refusal, a fill, a date, a number box, a line's first box.
+    {"kit widgets", "core/kit/x.h",
+     "std::optional<Refusal> refuse_blank(QWidget* box);\n"
+     "std::optional<Refusal> refuse_unlisted(const ItemCombo* list);\n"
+     "int fill_combo(ItemCombo* combo, const Rows& rows, const QString& text_column = \"name\",\n"
+     "               const std::function<QString(const Row&)>& text_of = {});\n"
+     "bool date_accepted(QLineEdit* box, const QString& caption = QStringLiteral(\"Date\"));\n"
+     "bool numbers_refused(const QList<QLineEdit*>& boxes);\n"
+     "bool header_alone_refused(const QString& line_table, int number, QWidget* line_box, bool own = true);\n"
+     "class P {\npublic:\n    P(ItemCombo* jobs, ItemCombo* styles, QObject* parent = nullptr);\n};\n",
+     "", 8},
+    // Fields, windows, buttons and grids; the declarations that make a field of its box.
+    {"kit widgets", "core/kit/x.h",
+     "std::optional<Refusal> refuse_blank(const Field& box);\nvoid fit_to_desktop(QWidget* window, QSize wanted);\n"
+     "bool numbers_refused(const QAbstractButton* button);\nbool numbers_refused(const QList<Field*>& boxes);\n"
+     "class DateBox : public QLineEdit {\n    explicit DateBox(QWidget* parent = nullptr);\n"
+     "    QLineEdit* box(int i) const { return boxes_.value(i); }\n};\n",
+     "", 0},
+    {"kit widgets", "core/kit/inputs.h", "Field& declare_date(QLineEdit* box, const QString& caption);\n", "", 0},
+    {"kit widgets", "core/kit/fields.h", "QString box_caption(const QWidget* box);\n", "", 0},
+    // What is allowed is allowed in its own header only.
+    {"kit widgets", "core/kit/x.h",
+     "QLabel* add(const QString& caption, QWidget* box);\nField& declare_date(QLineEdit* box);\n", "", 2},
+    // The kit's sources and the screens are no kit header.
+    {"kit widgets", "core/kit/x.cpp", "bool date_accepted(QLineEdit* box) { return true; }\n", "", 0},
+    {"field lookups", "core/kit/x.cpp",
+     "const Field* f = field_of(box);\nif (Field* g = field_of(list)) {}\nfor (Field* f : fields_of(window)) {}\n", "", 2},
     {"control names", "orders/x.h",
      "class X : public Screen {\n    QLineEdit* txt_rate = nullptr;\n    ItemCombo* Combo1;\n    Grid* g;\n"
      "    QPushButton* Command1 = nullptr;\n    Field* rate_ = nullptr;\n    Grid* lines_grid_;\n"
@@ -671,6 +818,30 @@ TEST(House, AStageIsNamedOnlyInTheStageTable)
     const QStringList all = {"core", "screens", "tools"};
     const auto files = files_of(all + BUSINESS_FOLDERS);
     expect_none("stages", faults_of(files, stages_named), int(files.size()));
+}
+
+TEST(House, TheKitTakesTheScreensFields)
+{
+    const auto files = files_of({"core"});
+    EXPECT_GT(files.size(), 60u);
+    const QStringList faults = faults_of(files, kit_widget_parameters);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << "\n" << faults.join("\n").toStdString();
+}
+
+TEST(House, NoFieldIsLookedUpFromItsBox)
+{
+    const QStringList all = {"core", "screens", "tools"};
+    auto files = files_of(all + BUSINESS_FOLDERS);
+    // The tests too, but for this file's own planted cases.
+    const QDir tests(source_dir() + "/tests");
+    for (QDirIterator it(tests.path(), {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString path = it.next();
+        if (!path.endsWith("/core/test_house.cpp"))
+            files.push_back({"tests/" + tests.relativeFilePath(path), without_comments(read_text(path)), {}});
+    }
+    EXPECT_GT(files.size(), 450u);
+    const QStringList faults = faults_of(files, field_lookups);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << "\n" << faults.join("\n").toStdString();
 }
 
 TEST(House, NoTwoFilesDefineAClassOfOneName)

@@ -163,7 +163,7 @@ TEST_F(InputKit, TextBoxTakesTextWholeAndItsButtonRefusesMoreThanItsColumnHolds)
     many->setPlainText("ABCDEFGHIJ\n");
     save->click();
     EXPECT_EQ(saves, 1);
-    EXPECT_EQ(field_of(many)->value().toString(), "ABCDEFGHIJ");
+    EXPECT_EQ(declared_field(many)->value().toString(), "ABCDEFGHIJ");
 }
 
 // A failing check of a box prints the box: a field by its caption, column
@@ -175,8 +175,8 @@ TEST_F(InputKit, AFailingCheckNamesTheBoxAndTheRecordItsColumns)
     auto* rate = put(new QLineEdit, "txt_rate");
     declare_number(qty, NumberKind::Quantity, "Qty Received", "kit_shape.qty", {save});
     qty->setText("12.5");
-    EXPECT_EQ(testing::PrintToString(*field_of(qty)), "Field \"Qty Received\" (kit_shape.qty) \"12.5\"");
-    EXPECT_EQ(testing::PrintToString(field_of(rate)), "no field");
+    EXPECT_EQ(testing::PrintToString(*declared_field(qty)), "Field \"Qty Received\" (kit_shape.qty) \"12.5\"");
+    EXPECT_EQ(testing::PrintToString(declared_field(rate)), "no field");
 
     const std::string focus = failure_text([&] { EXPECT_EQ(static_cast<QWidget*>(qty), rate); });
     EXPECT_NE(focus.find("Which is: QLineEdit \"txt_qty\""), std::string::npos) << focus;
@@ -244,20 +244,20 @@ TEST_F(InputKit, UndeclaredInputsAreListedAndPartsOfAnInputAreNot)
     declare_date(date, "Date");
     declare_filter(disabled);
     EXPECT_TRUE(undeclared_inputs(window.get()).isEmpty());
-    EXPECT_EQ(field_of(number)->role(), InputRole::Number);
-    EXPECT_EQ(field_of(master)->role(), InputRole::MasterList);
-    EXPECT_EQ(field_of(fixed)->role(), InputRole::FixedList);
-    EXPECT_EQ(field_of(item)->role(), InputRole::MasterList);
-    EXPECT_EQ(field_of(date)->role(), InputRole::Date);
-    EXPECT_EQ(field_of(number)->column(), "kit_shape.qty");
-    EXPECT_TRUE(field_of(number)->column_given());
+    EXPECT_EQ(declared_field(number)->role(), InputRole::Number);
+    EXPECT_EQ(declared_field(master)->role(), InputRole::MasterList);
+    EXPECT_EQ(declared_field(fixed)->role(), InputRole::FixedList);
+    EXPECT_EQ(declared_field(item)->role(), InputRole::MasterList);
+    EXPECT_EQ(declared_field(date)->role(), InputRole::Date);
+    EXPECT_EQ(declared_field(number)->column(), "kit_shape.qty");
+    EXPECT_TRUE(declared_field(number)->column_given());
     auto* spread = put(new QLineEdit, "t_perc");
     declare_number(spread, NumberKind::Percentage, "Perc", {save});
-    EXPECT_FALSE(field_of(spread)->column_given()) << "declared without saying where it is stored";
+    EXPECT_FALSE(declared_field(spread)->column_given()) << "declared without saying where it is stored";
     declare_number(spread, NumberKind::Percentage, "Perc", QString(), {save});
-    EXPECT_TRUE(field_of(spread)->column_given()) << "declared as stored nowhere";
-    EXPECT_EQ(field_of(text)->caption(), "Remark");
-    EXPECT_EQ(field_of(master)->caption(), "Buyer");
+    EXPECT_TRUE(declared_field(spread)->column_given()) << "declared as stored nowhere";
+    EXPECT_EQ(declared_field(text)->caption(), "Remark");
+    EXPECT_EQ(declared_field(master)->caption(), "Buyer");
 }
 
 // Each declared input is one field of its window: its role, table and
@@ -298,21 +298,21 @@ TEST_F(InputKit, EachDeclaredInputIsAFieldOfItsWindow)
     qty->setText("1,23,45,678.9012");
     net->setText(" 99999999999999999.99 ");
     remark->setText(" as typed ");
-    EXPECT_EQ(field_of(qty)->value(), "12345678.9012");
-    EXPECT_EQ(field_of(net)->value(), "99999999999999999.99");
-    EXPECT_EQ(field_of(remark)->value(), " as typed ") << "free text is stored as typed";
-    EXPECT_EQ(field_of(net)->kind(), ColumnKind::Number);
+    EXPECT_EQ(declared_field(qty)->value(), "12345678.9012");
+    EXPECT_EQ(declared_field(net)->value(), "99999999999999999.99");
+    EXPECT_EQ(declared_field(remark)->value(), " as typed ") << "free text is stored as typed";
+    EXPECT_EQ(declared_field(net)->kind(), ColumnKind::Number);
     save->click();
     EXPECT_EQ(saves, 1);
     db_exec("INSERT INTO kit_shape (qty, net, remark, note) VALUES (?, ?, ?, '')",
-            {field_of(qty)->value(), field_of(net)->value(), field_of(remark)->value()});
+            {declared_field(qty)->value(), declared_field(net)->value(), declared_field(remark)->value()});
     const Row stored = *db_first("SELECT qty, net, remark FROM kit_shape");
     EXPECT_EQ(stored.text("qty"), "12345678.9012");
     EXPECT_EQ(stored.text("net"), "99999999999999999.99");
 
     delete net;
     EXPECT_EQ(fields_of(window.get()).size(), 4);
-    EXPECT_EQ(field_of(qty)->box(), qty);
+    EXPECT_EQ(declared_field(qty)->box(), qty);
 }
 
 TEST_F(InputKit, WorkedOutFigureIsShownAsStored)

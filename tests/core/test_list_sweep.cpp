@@ -490,7 +490,7 @@ protected:
     // after it in the focus chain (not Exit).
     static QAbstractButton* action_button(QComboBox* list)
     {
-        if (const Field* f = field_of(list))
+        if (const Field* f = declared_field(list))
             for (QAbstractButton* b : f->buttons())
                 if (b->isVisible() && b->isEnabled())
                     return b;

@@ -437,7 +437,7 @@ protected:
                         table.compare(d.lines, Qt::CaseInsensitive) == 0)
                 << d.screen << ": " << v.column.toStdString() << " is in neither the header nor the line table";
             QWidget* box = find_widget(s, v.box);
-            const Field* f = box ? field_of(box) : nullptr;
+            const Field* f = box ? declared_field(box) : nullptr;
             const QString declared = f ? f->column() : QString();
             EXPECT_TRUE(declared.isEmpty() || declared.compare(v.column, Qt::CaseInsensitive) == 0)
                 << d.screen << ": " << v.box.toStdString() << " is declared with " << declared.toStdString()

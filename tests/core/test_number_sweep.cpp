@@ -192,7 +192,7 @@ void set_text_of(QWidget* box, const QString& text)
 // by its own test, shows its line's or list's text).
 QString shown_text(const QWidget* box)
 {
-    if (const Field* f = field_of(box))
+    if (const Field* f = declared_field(box))
         return f->text();
     if (auto* line = qobject_cast<const QLineEdit*>(box))
         return line->text();
@@ -213,7 +213,7 @@ QString selected_in(const QWidget* box)
 // A name for the faults list: object name and caption.
 QString named_box(const QWidget* box)
 {
-    const Field* f = field_of(box);
+    const Field* f = declared_field(box);
     return box->objectName() + " \"" + (f ? f->caption() : QString()) + "\"";
 }
 
@@ -684,7 +684,7 @@ QString stored_value(const QString& table_column, const QString& where)
 // stored from another box shows.
 QString sweep_text(const QWidget* box, int k)
 {
-    const Field* f = field_of(box);
+    const Field* f = declared_field(box);
     const int chars = f ? column_type(f->column()).chars : 0;
     // In capitals: a code column (a carton size) stores what is typed so.
     const QString full = "SWEEP " + box->objectName().toUpper();
@@ -796,7 +796,7 @@ protected:
     void expect_refused(QWidget* screen, QWidget* box, QAbstractButton* button, const QString& text,
                         const QPointer<Screen>& live, QStringList& faults, const QString& refusal = {})
     {
-        const QString caption = field_of(box)->caption();
+        const QString caption = declared_field(box)->caption();
         const QString what = named_box(box) + " with \"" + text.left(40) + "\", " + button->objectName();
         set_text_of(box, text);
         const QString state = database_state();
@@ -839,7 +839,7 @@ TEST_P(NumberSweep, EveryInputIsDeclaredWithItsColumn)
     int inputs = 0;
     for (QWidget* box : editable_inputs(s)) {
         ++inputs;
-        const Field* f = field_of(box);
+        const Field* f = declared_field(box);
         if (!f)
             continue;  // told above
         const InputRole role = f->role();
@@ -900,7 +900,7 @@ TEST_P(NumberSweep, EveryNumberBoxRefusesWhatIsNoNumberAndNamesIt)
         if (!box->isEnabled() || box->isReadOnly())
             continue;  // a figure the screen works out: nothing to type
         const QString before_text = box->text();
-        const Field& field = *field_of(box);
+        const Field& field = *declared_field(box);
         const QString column = field.column();
         const ColumnType shape = column.isEmpty() ? ColumnType{} : column_type(column);
         const bool percentage = PERCENTAGES.contains(name);
@@ -1000,7 +1000,7 @@ TEST_P(NumberSweep, EveryMoneyBoxTakesItsLargestFigureAndRefusesOneBeyond)
     for (QLineEdit* box : number_boxes(s)) {
         if (!live)
             break;
-        const Field& field = *field_of(box);
+        const Field& field = *declared_field(box);
         if (field.number_kind() != NumberKind::Money)
             continue;
         reveal(box, s);
@@ -1069,7 +1069,7 @@ TEST_P(NumberSweep, EveryTextAndDateBoxRefusesWhatItsColumnCannotHold)
     for (QWidget* box : editable_inputs(s)) {
         if (!live)
             break;
-        const Field* f = field_of(box);
+        const Field* f = declared_field(box);
         const InputRole role = f ? f->role() : InputRole::None;
         if (role != InputRole::Text && role != InputRole::Date)
             continue;
@@ -1154,12 +1154,12 @@ TEST_P(NumberSweep, WhatIsStoredIsTheNumberTyped)
     // every empty text box it stores gets its text.
     auto before_press = [&](QAbstractButton* b) {
         for (QLineEdit* box : number_boxes(s))
-            if (const Field* f = field_of(box); f->stored_by(b) && box->isVisible() && box->isEnabled() &&
+            if (const Field* f = declared_field(box); f->stored_by(b) && box->isVisible() && box->isEnabled() &&
                 !box->isReadOnly() && !f->column().isEmpty() && box->objectName() != "tno" &&
                 !typed.contains(box->objectName()))
                 faults << named_box(box) + " is read by " + b->objectName() + " and not typed by the case";
         for (QWidget* box : editable_inputs(s)) {
-            const Field* f = field_of(box);
+            const Field* f = declared_field(box);
             if (!f || f->role() != InputRole::Text || f->column().isEmpty() || !f->stored_by(b) ||
                 !box->isVisible() || !box->isEnabled() || !f->text().trimmed().isEmpty())
                 continue;
@@ -1200,10 +1200,10 @@ TEST_P(NumberSweep, WhatIsStoredIsTheNumberTyped)
 
     // Every number box the screen shows for typing was typed.
     for (QLineEdit* box : number_boxes(s))
-        if (box->isVisibleTo(s) && box->isEnabled() && !box->isReadOnly() && !field_of(box)->column().isEmpty() &&
+        if (box->isVisibleTo(s) && box->isEnabled() && !box->isReadOnly() && !declared_field(box)->column().isEmpty() &&
             box->objectName() != "tno" && !typed.contains(box->objectName()))
             ADD_FAILURE() << screen << ": " << named_box(box).toStdString() << " is shown, stores "
-                          << field_of(box)->column().toStdString() << " and is not typed by the case";
+                          << declared_field(box)->column().toStdString() << " and is not typed by the case";
 
     // Every value typed or chosen into a box that names a column, and every
     // text the sweep filled, is read back: the case names its column with the
@@ -1222,7 +1222,7 @@ TEST_P(NumberSweep, WhatIsStoredIsTheNumberTyped)
             boxes_checked << v.box;
     for (const QString& name : entered) {
         QWidget* box = find_widget(s, name);
-        const Field* f = box ? field_of(box) : nullptr;
+        const Field* f = box ? declared_field(box) : nullptr;
         const QString column = f ? f->column() : QString();
         if (boxes_checked.contains(name) || (!column.isEmpty() && columns_checked.contains(column.toLower())) ||
             not_stored(screen, name))
@@ -1572,17 +1572,17 @@ TEST_P(LongFigureSweep, LongFiguresAreStoredDigitForDigit)
     for (const Stored& v : l.stored)
         columns_checked << v.column.toLower();
     for (const auto& [name, text] : l.typed)
-        if (auto* box = qobject_cast<QLineEdit*>(find_widget(s, name)); box && field_of(box) &&
-                                                                        !field_of(box)->column().isEmpty())
-            EXPECT_TRUE(columns_checked.contains(field_of(box)->column().toLower()))
+        if (auto* box = qobject_cast<QLineEdit*>(find_widget(s, name)); box && declared_field(box) &&
+                                                                        !declared_field(box)->column().isEmpty())
+            EXPECT_TRUE(columns_checked.contains(declared_field(box)->column().toLower()))
                 << l.name << ": " << name.toStdString() << " is typed, but "
-                << field_of(box)->column().toStdString() << " is not read back";
+                << declared_field(box)->column().toStdString() << " is not read back";
 
     // Text boxes a button stores that are still empty get a text, as in the case.
     int filled_texts = 0;
     auto before_press = [&](QAbstractButton* b) {
         for (QWidget* box : editable_inputs(s)) {
-            const Field* f = field_of(box);
+            const Field* f = declared_field(box);
             if (!f || f->role() != InputRole::Text || f->column().isEmpty() || !f->stored_by(b) ||
                 !box->isVisible() || !box->isEnabled() || !f->text().trimmed().isEmpty())
                 continue;

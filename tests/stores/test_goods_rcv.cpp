@@ -534,7 +534,7 @@ TEST_F(GoodsRcv, LinesKeepTheirUnitAndTheNextReceiptStartsClean)
     EXPECT_EQ(s->tno->text(), "2");
     for (QLineEdit* e : {s->mqty, s->lno, s->sperc, s->rate, s->txt_remark})
         EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
-    EXPECT_TRUE(field_of(s->qty)->number().is_zero()) << s->qty->text().toStdString();
+    EXPECT_TRUE(declared_field(s->qty)->number().is_zero()) << s->qty->text().toStdString();
     EXPECT_EQ(s->g->text(1, 3), "") << "no line of the last receipt in the grid";
 
     // The next receipt's line: 300 received, nothing taken off unasked.

@@ -169,7 +169,7 @@ QStringList fill_every_box(QWidget* screen, QMap<QString, QString>* given)
             if (box->isReadOnly() || box->objectName() == "tno")
                 continue;
             QString text = filled_text(box);
-            const Field* f = field_of(box);
+            const Field* f = declared_field(box);
             const InputRole role = f ? f->role() : InputRole::None;
             if (qobject_cast<DateBox*>(box) || role == InputRole::Date)
                 text = filled_date(dates++);

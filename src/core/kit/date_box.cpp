@@ -1,6 +1,7 @@
 #include "core/kit/date_box.h"
 
 #include "core/kit/dialogs.h"
+#include "core/kit/fields.h"
 #include "core/kit/form_builder.h"
 #include "core/kit/numbers.h"
 
@@ -160,11 +161,11 @@ void DateBox::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
-bool date_accepted(QLineEdit* box, const QString& caption)
+bool date_accepted(const Field& box, const QString& caption)
 {
-    if (is_valid_date(box->text()))
+    if (is_valid_date(box.text()))
         return true;
     message_box("Invalid " + caption + " in format DD/MM/YYYY", "Date not valid", Icon::Information);
-    box->setFocus(Qt::OtherFocusReason);
+    box.box()->setFocus(Qt::OtherFocusReason);
     return false;
 }

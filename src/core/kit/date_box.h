@@ -2,6 +2,8 @@
 #include <QDate>
 #include <QLineEdit>
 
+class Field;
+
 class QCalendarWidget;
 class QFrame;
 
@@ -61,4 +63,4 @@ private:
 // Checks a date box before a save: when it holds no valid date, tells the user
 // which box is refused ("Invalid <caption> in format DD/MM/YYYY", title "Date not
 // valid"), puts the focus on it and returns false.
-bool date_accepted(QLineEdit* box, const QString& caption = QStringLiteral("Date"));
+bool date_accepted(const Field& box, const QString& caption = QStringLiteral("Date"));

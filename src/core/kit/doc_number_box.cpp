@@ -10,12 +10,15 @@
 #include <QLineEdit>
 #include <QPointer>
 
-bool number_box_opens(QLineEdit* box, const DocNumber& doc)
+#include <algorithm>
+
+bool number_box_opens(const Field& box, const DocNumber& doc)
 {
-    const bool typed = box->isModified();
-    box->setModified(false);
+    auto* line = box.widget<QLineEdit>();
+    const bool typed = line->isModified();
+    line->setModified(false);
     // A text that is no whole number ("1,2") opens nothing.
-    const Decimal n = typed_decimal(box->text()).value_or(Decimal());
+    const Decimal n = typed_decimal(box.text()).value_or(Decimal());
     const bool whole = n.is_whole() && n < Decimal(1000000000) && n > Decimal(-1000000000);
     return doc.may_open(whole ? n.text().toInt() : 0, typed);
 }
@@ -25,8 +28,11 @@ bool number_box_left_for(QAbstractButton* button)
     QWidget* focus = QApplication::focusWidget();
     if (!button || !focus || focus == button || focus->window() != button->window() || is_exit_button(button))
         return true;
-    const Field* f = field_of(focus);
-    if (!f || f->role() != InputRole::Number || f->number_kind() != NumberKind::DocumentNumber)
+    const QList<Field*> fields = fields_of(button->window());
+    const bool on_number = std::any_of(fields.cbegin(), fields.cend(), [focus](const Field* f) {
+        return f->box() == focus && f->role() == InputRole::Number && f->number_kind() == NumberKind::DocumentNumber;
+    });
+    if (!on_number)
         return true;
     const QPointer<QAbstractButton> live = button;
     // As a click does: the button takes the focus, and the box's leaving runs.

@@ -2,14 +2,14 @@
 
 class DocNumber;
 class QAbstractButton;
-class QLineEdit;
+class Field;
 
 // The number box of a document screen was left: whether the screen opens the
 // stored document of the number it shows (DocNumber::may_open), the user
 // having typed that number when the box is modified since the program last
 // wrote it. The box counts as unmodified afterwards. Text that is no whole
 // number (typed_decimal()) opens nothing.
-bool number_box_opens(QLineEdit* box, const DocNumber& doc);
+bool number_box_opens(const Field& box, const DocNumber& doc);
 
 // Nothing is ever stored under a number typed and not opened. A screen opens
 // the number typed when its number box is left (its focus-out handler calls

@@ -50,16 +50,32 @@ int save_document(DocNumber& doc, int number, const Columns& header, const QStri
     return claim.number;
 }
 
-bool header_alone_refused(const QString& line_table, int number, QWidget* line_box, bool own)
+namespace {
+
+bool header_alone_told(const QString& first, int number, QWidget* line_box)
+{
+    return refused(Refusal{QString("%1: Document No. %2 holds no line to save").arg(first).arg(number),
+                           "Nothing to Save", line_box});
+}
+
+} // namespace
+
+bool header_alone_refused(const QString& line_table, int number, const Field& line_box, bool own)
 {
     if (own && document_has_lines(line_table, number))
         return false;
-    const QString caption = box_caption(line_box);
-    QString first = caption.isEmpty() ? QString("Add a line") : "Choose the " + caption + " and add a line";
-    if (auto* button = qobject_cast<QAbstractButton*>(line_box))
-        first = "Press " + button->text().remove('&').trimmed() + " and add a line";
-    return refused(Refusal{QString("%1: Document No. %2 holds no line to save").arg(first).arg(number),
-                           "Nothing to Save", line_box});
+    const QString caption = line_box.caption().trimmed().isEmpty() ? box_caption(line_box.box())
+                                                                   : line_box.caption().trimmed();
+    return header_alone_told(caption.isEmpty() ? QString("Add a line") : "Choose the " + caption + " and add a line",
+                             number, line_box.box());
+}
+
+bool header_alone_refused(const QString& line_table, int number, QAbstractButton* line_button, bool own)
+{
+    if (own && document_has_lines(line_table, number))
+        return false;
+    return header_alone_told("Press " + line_button->text().remove('&').trimmed() + " and add a line", number,
+                             line_button);
 }
 
 bool insert_unless_duplicate(const QString& table, const Columns& values, const Columns& scope)

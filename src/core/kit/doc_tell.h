@@ -2,6 +2,8 @@
 #include "core/data/doc_save.h"
 #include "core/data/master_table.h"
 
+class Field;
+class QAbstractButton;
 class QWidget;
 
 // What the data layer decided about a save or a delete, told to the user.
@@ -36,7 +38,8 @@ int save_document(DocNumber& doc, int number, const Columns& header, const QStri
 // With `own` false the screen neither opened nor saved document `number`
 // (a proposed number another workstation took meanwhile): the lines under it
 // are not this document's, and its header is refused alike.
-bool header_alone_refused(const QString& line_table, int number, QWidget* line_box, bool own = true);
+bool header_alone_refused(const QString& line_table, int number, const Field& line_box, bool own = true);
+bool header_alone_refused(const QString& line_table, int number, QAbstractButton* line_button, bool own = true);
 
 // insert_if_new_name (master_table.h); a duplicate is told ("Entry Already
 // Exist" / "Duplicate Entry") and false returned.

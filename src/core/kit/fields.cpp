@@ -69,13 +69,32 @@ private:
     QHash<const QWidget*, Field*> index_;
 };
 
+namespace {
+
+// The field a declaration made on a box, or nullptr: a declaration of a box
+// already declared adds to its field.
+Field* registered(const QWidget* box)
+{
+    if (!box)
+        return nullptr;
+    // The registry sits on the box's window as it was when the box was
+    // declared: the window now, or a panel between the box and it.
+    for (const QWidget* w = box; w; w = w->parentWidget())
+        if (FieldRegistry* r = FieldRegistry::on(w))
+            if (Field* f = r->find(box))
+                return f;
+    return nullptr;
+}
+
+} // namespace
+
 Field::Field(QWidget* box) : box_(box) {}
 
 QString box_caption(const QWidget* box)
 {
     if (!box)
         return {};
-    if (const Field* f = field_of(box); f && !f->caption().trimmed().isEmpty())
+    if (const Field* f = registered(box); f && !f->caption().trimmed().isEmpty())
         return f->caption().trimmed();
     // The label that names the box on screen.
     for (const QLabel* label : box->window()->findChildren<QLabel*>())
@@ -360,7 +379,7 @@ void Field::add_buttons(const QList<QAbstractButton*>& buttons)
 
 Field& declare_field(QWidget* box)
 {
-    if (Field* f = field_of(box))
+    if (Field* f = registered(box))
         return *f;
     QWidget* host = box->window();
     FieldRegistry* registry = FieldRegistry::on(host);
@@ -369,18 +388,6 @@ Field& declare_field(QWidget* box)
     return registry->add(box);
 }
 
-Field* field_of(const QWidget* box)
-{
-    if (!box)
-        return nullptr;
-    // The registry sits on the box's window as it was when the box was
-    // declared: the window now, or a panel between the box and it.
-    for (const QWidget* w = box; w; w = w->parentWidget())
-        if (FieldRegistry* r = FieldRegistry::on(w))
-            if (Field* f = r->find(box))
-                return f;
-    return nullptr;
-}
 
 QList<Field*> fields_of(QWidget* window)
 {

@@ -142,8 +142,6 @@ QString box_caption(const QWidget* box);
 // The field of a box, made (with role None) when it has none yet; the kit's
 // declarations start with this.
 Field& declare_field(QWidget* box);
-// The field of a declared box; nullptr for a box never declared.
-Field* field_of(const QWidget* box);
 // The fields of the inputs of a window, in the order the boxes were built.
 QList<Field*> fields_of(QWidget* window);
 // Those of them that the button stores.

@@ -10,6 +10,7 @@
 #include <QAbstractSpinBox>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QSet>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -95,14 +96,15 @@ Field& declare_filter(QWidget* box)
     return declare_as(box, InputRole::Filter);
 }
 
-void declare_column(QLineEdit* number_box, const QString& column)
+void declare_column(Field& number_box, const QString& column)
 {
-    declare_field(number_box).set_column(column);
+    number_box.set_column(column);
     if (column.isEmpty())
         return;
     const ColumnShape c = column_shape(column);
-    if (c.max_chars > 0 && number_box->maxLength() > c.max_chars)
-        number_box->setMaxLength(c.max_chars);
+    auto* line = number_box.widget<QLineEdit>();
+    if (line && c.max_chars > 0 && line->maxLength() > c.max_chars)
+        line->setMaxLength(c.max_chars);
 }
 
 QList<QWidget*> editable_inputs(QWidget* window)
@@ -116,17 +118,15 @@ QList<QWidget*> editable_inputs(QWidget* window)
 
 QList<QWidget*> undeclared_inputs(QWidget* window)
 {
+    QSet<const QWidget*> declared;
+    for (const Field* f : fields_of(window))
+        if (f->role() != InputRole::None)
+            declared << f->box();
     QList<QWidget*> out;
     for (QWidget* w : editable_inputs(window))
-        if (const Field* f = field_of(w); !f || f->role() == InputRole::None)
+        if (!declared.contains(w))
             out << w;
     return out;
-}
-
-std::optional<Refusal> input_refusal(const QWidget* box)
-{
-    const Field* f = field_of(box);
-    return f ? f->refusal() : std::nullopt;
 }
 
 QString written_table(const QString& statement)

@@ -49,7 +49,7 @@ Field& declare_filter(QWidget* box);
 
 // The column a declared number box is stored in, given after it was declared
 // (the size boxes of a SizeRow, declared by the row).
-void declare_column(QLineEdit* number_box, const QString& column);
+void declare_column(Field& number_box, const QString& column);
 
 // Every editable box and list of a window, in the order they were built:
 // QLineEdit not read-only, every QComboBox, QTextEdit and QPlainTextEdit not
@@ -59,10 +59,6 @@ void declare_column(QLineEdit* number_box, const QString& column);
 QList<QWidget*> editable_inputs(QWidget* window);
 // Those of them not declared.
 QList<QWidget*> undeclared_inputs(QWidget* window);
-
-// What is wrong with a declared text or date box, or nothing (see
-// declare_text, declare_date); number boxes: number_refusal (number_box.h).
-std::optional<Refusal> input_refusal(const QWidget* box);
 
 // A failed statement whose server words say a value does not fit its column
 // ("Out of range value for column 'x'", "Data too long for column 'x'"):

@@ -8,9 +8,13 @@
 JobCardPicker::JobCardPicker(ItemCombo* jobs, ItemCombo* styles, QObject* parent)
     : QObject(parent), jobs_(jobs), styles_(styles)
 {
+    QList<const QWidget*> declared;
+    for (const Field* f : fields_of(jobs->window()))
+        if (f->role() != InputRole::None)
+            declared << f->box();
     for (ItemCombo* list : {jobs_, styles_}) {
         list->setEditable(false);
-        if (const Field* f = field_of(list); !f || f->role() == InputRole::None)
+        if (!declared.contains(list))
             declare_master(list);
         // Keeps the two in step whatever moves one of them, program or user.
         connect(list, &QComboBox::currentIndexChanged, this,

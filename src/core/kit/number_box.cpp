@@ -9,17 +9,6 @@
 
 #include <stdexcept>
 
-namespace {
-
-// The field of a declared number box; nullptr for any other box.
-const Field* number_field(const QLineEdit* box)
-{
-    const Field* f = field_of(box);
-    return f && f->role() == InputRole::Number ? f : nullptr;
-}
-
-} // namespace
-
 Field& declare_number(QLineEdit* box, NumberKind kind, const QString& caption,
                       const QList<QAbstractButton*>& checked_by, Negative negative)
 {
@@ -34,7 +23,7 @@ Field& declare_number(QLineEdit* box, NumberKind kind, const QString& caption, c
                       const QList<QAbstractButton*>& checked_by, Negative negative)
 {
     Field& f = declare_number(box, kind, caption, checked_by, negative);
-    declare_column(box, column);
+    declare_column(f, column);
     return f;
 }
 
@@ -60,12 +49,6 @@ QList<QLineEdit*> number_boxes(QWidget* window)
     return boxes;
 }
 
-std::optional<Refusal> number_refusal(const QLineEdit* box)
-{
-    const Field* f = number_field(box);
-    return f ? f->refusal() : std::nullopt;
-}
-
 namespace {
 
 bool first_refused(const QList<Field*>& fields)
@@ -83,13 +66,13 @@ bool first_refused(const QList<Field*>& fields)
 
 } // namespace
 
-bool numbers_refused(const QList<QLineEdit*>& boxes)
+bool numbers_refused(const QList<Field*>& boxes)
 {
-    QList<Field*> fields;
-    for (QLineEdit* box : boxes)
-        if (Field* f = field_of(box))
-            fields << f;
-    return first_refused(fields);
+    QList<Field*> numbers;
+    for (Field* f : boxes)
+        if (f->role() == InputRole::Number)
+            numbers << f;
+    return first_refused(numbers);
 }
 
 bool numbers_refused(const QAbstractButton* button)

@@ -42,7 +42,7 @@ void show_worked_out(Field& box, const std::function<Decimal()>& figure);
 // The declared boxes of a window, in the order they were built.
 QList<QLineEdit*> number_boxes(QWidget* window);
 
-// What is wrong with the number in a declared box, or nothing: text that is
+// What Field::refusal finds wrong with the number in a declared box: text that is
 // no number ("<caption> is not a number"), a negative its kind forbids
 // ("<caption> cannot be negative"), a percentage outside 0 to 100 ("<caption>
 // must be between 0 and 100"; -100 to 100 where negatives are allowed,
@@ -51,11 +51,10 @@ QList<QLineEdit*> number_boxes(QWidget* window);
 // ("<caption> takes at most 4 decimals", "<caption> cannot be more than
 // 99999999.9999"); titled "Invalid <caption>". A blank box passes: the
 // screen's own check for a missing figure speaks for it.
-std::optional<Refusal> number_refusal(const QLineEdit* box);
 
 // Checks every shown, enabled, typable declared box that the button reads
 // (number boxes, and the text and date boxes of inputs.h), in the order they were built; shows the first refusal, puts the focus on its
 // box with the text selected and answers true. The handler then stops.
 bool numbers_refused(const QAbstractButton* button);
 // The same for a list of declared boxes (boxes a screen checks outside a button).
-bool numbers_refused(const QList<QLineEdit*>& boxes);
+bool numbers_refused(const QList<Field*>& boxes);

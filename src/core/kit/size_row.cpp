@@ -14,12 +14,9 @@
 
 namespace {
 
-// A size box's figure exactly: through its field once declared (0 for a
-// blank box or text that is no number), else its text read as typed.
+// A size box's figure exactly, read as typed, before the row is declared.
 Decimal figure_in(const QLineEdit* box)
 {
-    if (const Field* f = field_of(box))
-        return f->number();
     return typed_decimal(box->text()).value_or(Decimal());
 }
 
@@ -95,8 +92,9 @@ void SizeRow::set_total_caption(const QString& caption)
 
 void SizeRow::declare(const QList<QAbstractButton*>& checked_by, Negative negative)
 {
+    fields_.clear();
     for (int i = 0; i < count(); ++i)
-        declare_number(boxes_[i], NumberKind::Size, "Size " + captions_[i], checked_by, negative);
+        fields_ << &declare_number(boxes_[i], NumberKind::Size, "Size " + captions_[i], checked_by, negative);
 }
 
 void SizeRow::declare(const QString& table, const QStringList& columns,
@@ -104,24 +102,23 @@ void SizeRow::declare(const QString& table, const QStringList& columns,
 {
     declare(checked_by, negative);
     for (int i = 0; i < count() && i < columns.size(); ++i)
-        declare_column(boxes_[i], table + "." + columns[i]);
+        declare_column(*fields_[i], table + "." + columns[i]);
 }
 
 QList<Decimal> SizeRow::figures() const
 {
     QList<Decimal> v;
-    for (const QLineEdit* box : boxes_)
-        v.append(figure_in(box));
+    // Through the fields once declared (0 for a blank box or text that is no number).
+    for (int i = 0; i < count(); ++i)
+        v.append(i < fields_.size() ? fields_[i]->number() : figure_in(boxes_[i]));
     return v;
 }
 
 QStringList SizeRow::texts() const
 {
     QStringList t;
-    for (const QLineEdit* box : boxes_) {
-        const Field* f = field_of(box);
-        t.append(f ? f->value().toString() : figure_in(box).text());
-    }
+    for (int i = 0; i < count(); ++i)
+        t.append(i < fields_.size() ? fields_[i]->value().toString() : figure_in(boxes_[i]).text());
     return t;
 }
 

@@ -86,6 +86,7 @@ private:
     void update_total();
 
     QList<QLineEdit*> boxes_;
+    QList<Field*> fields_;  // the boxes' fields once declared, box by box
     QList<bool> hidden_;
     QStringList captions_;
     QLineEdit* total_box_ = nullptr;
