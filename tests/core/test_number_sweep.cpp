@@ -918,7 +918,7 @@ TEST_P(NumberSweep, EveryNumberBoxRefusesWhatIsNoNumberAndNamesIt)
                 (shape.number && !shape.floating && digits > shape.whole_digits))
                 continue;  // cannot be typed into the box, or refused for its size
             box->setText(g.text);
-            const auto refusal = number_refusal(box);
+            const auto refusal = field.refusal();
             EXPECT_FALSE(refusal) << what.toStdString() << ": \"" << g.text.toStdString() << "\" refused: "
                                   << (refusal ? refusal->text.toStdString() : std::string());
             EXPECT_EQ(field.number(), Decimal(g.value)) << what.toStdString() << ": \"" << g.text.toStdString() << "\"";
