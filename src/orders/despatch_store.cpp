@@ -23,6 +23,11 @@ Rows despatch_locations(int buyer_id)
     return db_select("SELECT id, name, loc_name FROM buyer WHERE type = ? ORDER BY name", {buyer_id});
 }
 
+MasterSource despatch_location_source(int buyer_id)
+{
+    return {"buyer", {}, "loc_name", buyer_id, false, "name", " ( ", " ) "};
+}
+
 Rows despatch_lines(const QString& job_card)
 {
     return db_select("SELECT id, desp_date, party, loc_name, " + size_column_list() +

@@ -2,6 +2,7 @@
 #include "core/data/db.h"
 #include "core/data/decimal.h"
 #include "core/data/doc_save.h"
+#include "core/data/master_source.h"
 #include "core/data/sizes.h"
 
 #include <QList>
@@ -24,6 +25,9 @@ Rows despatch_buyer_orders(const QString& job_card);
 
 // The despatch locations of a buyer: id, name, loc_name, by name.
 Rows despatch_locations(int buyer_id);
+// The buyer master as the despatch party list shows those locations
+// ("name ( loc_name ) "), so that Add reads the party chosen again by its id.
+MasterSource despatch_location_source(int buyer_id);
 
 // The job card's despatch lines: id, desp_date, party, loc_name, the sizes
 // (sizes.h), tot_pc, remark, po_no, in entry order.

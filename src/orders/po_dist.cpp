@@ -200,7 +200,10 @@ QWidget* po_dist::build_entry_row()
     remark_ = &declare_text(remark, "po_distribution.remark", "Remark", add);
 
     FormBuilder form(style_frame);
-    form.add_over(new QLabel("Despatch Party"), {location});
+    // The caption names the list where a refusal does.
+    auto* party_caption = new QLabel("Despatch Party");
+    party_caption->setBuddy(location);
+    form.add_over(party_caption, {location});
     form.add_over(sizes);
     form.add_over(new QLabel("PO NO"), {po_no});
     form.add_over(new QLabel("Date"), {date});
@@ -324,13 +327,10 @@ void po_dist::fill_buyer_orders()
 bool po_dist::fill_locations()
 {
     const Rows locations = despatch_locations(buyer_id_);
-    fill_combo_with(location_->list(), locations, [](const Row& r) { return r.text("name") + " ( " + r.text("loc_name") + " ) "; });
-    location_names_.clear();
-    location_codes_.clear();
-    for (const Row& r : locations) {
-        location_names_ << r.text("name");
-        location_codes_ << r.text("loc_name");
-    }
+    const MasterSource source = despatch_location_source(buyer_id_);
+    fill_combo_with(location_->list(), locations,
+                    [&source](const Row& r) { return master_entry_text(source, r.text("name"), r.text("loc_name")); });
+    location_->list()->set_entry_source(source);  // Add reads the party chosen again
     if (locations.empty()) {
         message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
         return false;
@@ -390,11 +390,11 @@ void po_dist::add_line()
 {
     if (numbers_refused(add_button))
         return;
-    const int location = location_->list()->chosen_index();
+    const std::optional<ChosenEntry> party = location_->chosen_entry();
     std::optional<Refusal> refusal;
     if (location_->list()->count() == 0)
         refusal = Refusal{"Please Enter Buyer Master", "Buyer Not Defined", nullptr};
-    else if (location < 0)
+    else if (!party)
         refusal = Refusal{"Please Choose the Despatch Party", "Despatch Party not Chosen", location_->box()};
     else if (po_no_->list()->chosen_index() < 0)
         refusal = Refusal{"Please Choose the Buyer PO No", "PO No not Chosen", po_no_->box()};
@@ -404,11 +404,13 @@ void po_dist::add_line()
         refusal = Refusal{"Invalid Date in format DD/MM/YYYY", "Date not valid", date_->box()};
     if (refused(refusal))
         return;
-    // The sizes, the date and the remark, then the location chosen and the pieces.
+    // The sizes, the date and the remark, then the location chosen, each of
+    // its parts as the buyer master holds it when the line is stored, and
+    // the pieces.
     Columns line = stored_columns(add_button, "po_distribution");
-    line.insert(line.end(), {{"party", location_names_[location]},
-                             {"loc_name", location_codes_[location]},
-                             {"party_id", location_->list()->id_at(location)},
+    line.insert(line.end(), {{"party", chosen_value(*party, EntryPart::Name)},
+                             {"loc_name", chosen_value(*party, EntryPart::Place)},
+                             {"party_id", chosen_value(*party, EntryPart::Id)},
                              {"tot_pc", sizes->total_text()}});
     const QList<Decimal> figures = sizes->figures();
     SizePieces typed;

@@ -3,7 +3,6 @@
 #include "core/data/decimal.h"
 
 #include <QList>
-#include <QStringList>
 
 class Field;
 class Grid;
@@ -70,8 +69,6 @@ private:
     Field* date_ = nullptr;
     Field* remark_ = nullptr;
     int buyer_id_ = 0;    // the order's buyer
-    QStringList location_names_;
-    QStringList location_codes_;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -429,10 +429,10 @@ void poform::add_line()
 // number was refused.
 bool poform::save_order(bool with_line)
 {
-    // The header boxes, then the buyer's entry: its name and id.
+    // The header boxes, then the buyer's entry: its name and id, as the buyer
+    // master holds them when the order is stored.
     Columns header = stored_columns(save_button, "po_master");
-    const int buyer = buyer_->list()->chosen_index();
-    header.insert(header.end(), {{"party", buyer_->list()->itemText(buyer)}, {"party_id", buyer_->list()->id_at(buyer)}});
+    header.insert(header.end(), {{"party", buyer_->value()}, {"party_id", buyer_->chosen_id()}});
     Columns line;
     if (with_line) {
         // The sizes, the price, the colour and the amount as shown, then the

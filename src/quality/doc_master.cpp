@@ -34,6 +34,8 @@ const QStringList STATUSES = {"Send", "Approved", "Rejected", "Re send"};
 constexpr int APPROVED = 1;
 // Documents are registered under no brand.
 const QString NO_BRAND = "N/A";
+// The buyers an order is made for (the main buyers), as the buyer list shows them.
+const MasterSource ORDER_BUYERS{"buyer", {}, {}, 0};
 
 const QList<GridColumn>& document_columns()
 {
@@ -157,8 +159,11 @@ bool doc_master::load()
         message_box("No Job Card Available  ", windowTitle());
         return true;  // stays open with empty lists
     }
-    job_card_->list()->add_item(job->job_card);
-    buyer_->list()->add_item(job->buyer);
+    // Each with its id in its master, so that a save reads it again there.
+    job_card_->list()->add_item(job->job_card, job->job_card_id);
+    job_card_->list()->set_entry_source(job_card_source());
+    buyer_->list()->add_item(job->buyer, job->buyer_id);
+    buyer_->list()->set_entry_source(ORDER_BUYERS);
     job_card_->clear();
     buyer_->clear();
 
@@ -342,6 +347,8 @@ void doc_master::save_document()
     }
 
     const QString job_card = job_card_->text().trimmed().toUpper();
+    // The job card as its master holds it when the record is stored.
+    const QVariant stored_job_card = job_card_->chosen_entry() ? job_card_->value() : QVariant(job_card);
     // The record names a file only once its copy lies in the store: a file
     // chosen now is copied under the row's id, and named with it.
     const QString file_name = chosen_file_.isEmpty() ? file_name_ : editing_ ? edit_file_name_ : QString();
@@ -353,8 +360,8 @@ void doc_master::save_document()
                           {"doc_file_name", file_name},
                           {"doc_location", file_name},
                           {"brand", NO_BRAND},
-                          {"po_order", job_card},
-                          {"track_code", job_card},
+                          {"po_order", stored_job_card},
+                          {"track_code", stored_job_card},
                           {"status", STATUSES.value(status)},
                           {"status_id", status}};
     values.insert(values.end(), more.begin(), more.end());

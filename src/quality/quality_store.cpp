@@ -38,7 +38,10 @@ std::optional<JobCardBuyer> job_card_buyer(const QString& job_card)
     const std::optional<Row> line = first_order_line(job_card);
     if (!line)
         return std::nullopt;
-    return JobCardBuyer{line->text("track_code"), line->text("party")};
+    const int job_card_id =
+        db_value("SELECT id FROM sku WHERE track_key = UPPER(TRIM(?)) AND track_code <> ''", {job_card}).toInt();
+    return JobCardBuyer{line->text("track_code"), line->text("party"), job_card_id,
+                        static_cast<int>(line->integer("party_id"))};
 }
 
 Rows job_card_documents(const QString& job_card, const QString& group_name)

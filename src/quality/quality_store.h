@@ -29,11 +29,14 @@ QStringList document_group_codes();
 Rows inspection_types();
 
 // The job card and its buyer as the first order line of the job card gives
-// them (the data the same on every line); nothing when the job card has no
+// them (the data the same on every line), with their ids in their masters
+// (0 for one the master does not hold); nothing when the job card has no
 // order line.
 struct JobCardBuyer {
     QString job_card;
     QString buyer;
+    int job_card_id = 0;  // in the style master (sku), by its job card
+    int buyer_id = 0;     // the order's buyer in the buyer master
 };
 std::optional<JobCardBuyer> job_card_buyer(const QString& job_card);
 

@@ -328,6 +328,58 @@ TEST_F(PoDistTest, AddTakesOnlyWhatTheUserChose)
     EXPECT_EQ(box(s, "s1", 0)->text(), "");
 }
 
+// Two workstations: the despatch party chosen here is removed, renamed or
+// moved to another buyer at another workstation before Add stores the line.
+// Add reads the party again as it stores its name, place and id: one the
+// buyer's locations no longer hold is refused naming the box and the party,
+// nothing stored; a renamed one is stored as the buyer master holds it now.
+TEST_F(PoDistTest, AddReadsTheChosenDespatchPartyAgainAsItStoresIt)
+{
+    struct Case {
+        const char* what;
+        QString at_b;    // on the party's id
+        QString stored;  // party|loc_name|party_id of the line; empty: refused, nothing stored
+    };
+    const Case cases[] = {
+        {"removed", "DELETE FROM buyer WHERE id = %1", ""},
+        {"moved to another buyer", "UPDATE buyer SET type = (SELECT id FROM (SELECT id FROM buyer WHERE name = "
+                                   "'Zeta Retail') z) WHERE id = %1", ""},
+        {"renamed", "UPDATE buyer SET name = 'Alpha Bombay', loc_name = 'BOM' WHERE id = %1",
+         "Alpha Bombay|BOM|" + QString::number(mumbai)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        close_all_screens();
+        po_dist* s = show("JC-A10");
+        ASSERT_NE(s, nullptr);
+        auto* party = control<ItemCombo>(s, "Combo1");
+        choose(party, "Alpha Mumbai ( MUM ) ");
+        retype(box(s, "s1", 0), "2");
+        choose(control<ItemCombo>(s, "txt_pono"), "APO-4");
+        ASSERT_TRUE(run_on_other_workstation({c.at_b.arg(mumbai)}));
+        if (c.stored.isEmpty())
+            dialogs.expect_message("Invalid Despatch Party",
+                                   "Despatch Party Alpha Mumbai ( MUM ) is no longer in the master: choose again",
+                                   Icon::Information);
+        press_by_key(s->add_button);
+        dialogs.verify();
+        if (c.stored.isEmpty()) {
+            EXPECT_EQ(count_rows("po_distribution"), 0);
+            EXPECT_EQ(focus_name(), "Combo1");
+            EXPECT_EQ(party->current_id(), 0);
+        } else {
+            EXPECT_EQ(first_text("SELECT GROUP_CONCAT(CONCAT(party, '|', loc_name, '|', party_id)) FROM "
+                                 "po_distribution"),
+                      c.stored);
+        }
+        // The next case starts from the fixture's locations and no line.
+        close_all_screens();
+        db_exec("DELETE FROM po_distribution");
+        db_exec("DELETE FROM buyer WHERE id = ?", {mumbai});
+        db_exec("INSERT INTO buyer (id, name, type, loc_name) VALUES (?, 'Alpha Mumbai', ?, 'MUM')", {mumbai, alpha});
+    }
+}
+
 TEST_F(PoDistTest, DespatchDateMustBeARealDate)
 {
     po_dist* s = show("JC-A10");

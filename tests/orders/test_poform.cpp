@@ -181,6 +181,52 @@ TEST_F(PoformTest, TwoLinesEnteredThroughTheScreen)
     EXPECT_EQ(control<ItemCombo>(s, "cmb_color")->currentText(), "Blue");
 }
 
+// Two workstations: the buyer chosen here is removed or renamed at another
+// workstation before Add stores the order. Add reads the buyer again as it
+// stores its name and id: a removed one is refused naming the box and the
+// buyer, nothing stored; a renamed one is stored as the master holds it now.
+TEST_F(PoformTest, AddReadsTheChosenBuyerAgainAsItStoresTheOrder)
+{
+    struct Case {
+        const char* what;
+        QString at_b;    // on the buyer's id
+        QString stored;  // party|party_id of the order; empty: refused, nothing stored
+    };
+    const Case cases[] = {
+        {"removed", "DELETE FROM buyer WHERE id = %1", ""},
+        {"renamed", "UPDATE buyer SET name = 'Alpha World' WHERE id = %1", "Alpha World|" + QString::number(alpha)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        close_all_screens();
+        poform* s = open();
+        ASSERT_NE(s, nullptr);
+        type_header(s);
+        type_line(s, "ST-10", "Red", {"10"}, "12.5");
+        ASSERT_TRUE(run_on_other_workstation({c.at_b.arg(alpha)}));
+        if (c.stored.isEmpty())
+            dialogs.expect_message("Invalid Buyer", "Buyer Alpha Stores is no longer in the master: choose again",
+                                   Icon::Information);
+        click(s->add_button);
+        dialogs.verify();
+        if (c.stored.isEmpty()) {
+            EXPECT_EQ(count_rows("po_master"), 0);
+            EXPECT_EQ(count_rows("po_det"), 0);
+            EXPECT_EQ(focus_name(), "Combo1");
+            EXPECT_EQ(control<ItemCombo>(s, "Combo1")->current_id(), 0);
+        } else {
+            EXPECT_EQ(first_text("SELECT GROUP_CONCAT(CONCAT(party, '|', party_id)) FROM po_master"), c.stored);
+            EXPECT_EQ(count_rows("po_det"), 1);
+        }
+        // The next case starts from the fixture's buyers and no order.
+        close_all_screens();
+        db_exec("DELETE FROM po_master");
+        db_exec("DELETE FROM po_det");
+        db_exec("DELETE FROM buyer WHERE id = ?", {alpha});
+        db_exec("INSERT INTO buyer (id, name) VALUES (?, 'Alpha Stores')", {alpha});
+    }
+}
+
 TEST_F(PoformTest, LineTotalsFollowTheTyping)
 {
     poform* s = open();

@@ -310,6 +310,73 @@ TEST_F(DocMaster, AnEditOfADocumentAnotherWorkstationChangedSinceItWasOpenedIsRe
               QStringList{QFileInfo(file_of("FIT", second)).fileName()});
 }
 
+// Two workstations: the buyer or the job card chosen for a new document is
+// removed or renamed in its master at another workstation before Save. The
+// save reads it again where it stores it: a removed one is refused naming the
+// box and the entry, nothing stored and no file left; a renamed one is stored
+// under the name its master holds now.
+TEST_F(DocMaster, ABuyerOrJobCardRemovedOrRenamedAtAnotherWorkstationIsReadAgainAtSave)
+{
+    const int job_card = insert_style("ST-JC-1", "JC-1", "Alpha Stores");
+    const int buyer = first_text("SELECT id FROM buyer WHERE name = 'Alpha Stores'").toInt();
+    struct Case {
+        const char* what;
+        QString caption;   // of the box the entry was chosen in
+        QString shown;     // the entry as the list shows it
+        QString at_b;      // on the entry's id
+        int id;
+        QString stored;    // buyer|po_order|track_code of the record; empty: refused, nothing stored
+        QString put_back;  // the master as the fixture has it, on the entry's id
+    };
+    const QString buyer_back = "UPDATE buyer SET name = 'Alpha Stores' WHERE id = %1";
+    const QString job_card_back = "UPDATE sku SET track_code = 'JC-1' WHERE id = %1";
+    const Case cases[] = {
+        {"buyer removed", "Buyer Name", "Alpha Stores", "DELETE FROM buyer WHERE id = %1", buyer, "",
+         "INSERT INTO buyer (id, name) VALUES (%1, 'Alpha Stores')"},
+        {"buyer renamed", "Buyer Name", "Alpha Stores", "UPDATE buyer SET name = 'Alpha World' WHERE id = %1", buyer,
+         "Alpha World|JC-1|JC-1", buyer_back},
+        {"job card removed", "Job Card", "JC-1", "DELETE FROM sku WHERE id = %1", job_card, "",
+         "INSERT INTO sku (id, name, track_code, buyer) VALUES (%1, 'ST-JC-1', 'JC-1', 'Alpha Stores')"},
+        {"job card renamed", "Job Card", "JC-1", "UPDATE sku SET track_code = 'JC-1R' WHERE id = %1", job_card,
+         "Alpha Stores|JC-1R|JC-1R", job_card_back},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        close_all_screens();
+        doc_master* s = open("JC-1", "FIT");
+        ASSERT_NE(s, nullptr);
+        click(s->new_document_button);
+        choose_job_card(s);
+        retype(control<DateBox>(s, "txt_Date"), "05/03/2026");
+        retype(control<QLineEdit>(s, "txt_name"), "Fit at A");
+        dialogs.expect_open_file("Select Image file", source_file("fit.pdf", "%PDF fit"));
+        click(s->browse_button);
+        ASSERT_TRUE(run_on_other_workstation({c.at_b.arg(c.id)}));
+        if (c.stored.isEmpty())
+            dialogs.expect_message("Invalid " + c.caption,
+                                   c.caption + " " + c.shown + " is no longer in the master: choose again",
+                                   Icon::Information);
+        click(s->save_button);
+        dialogs.verify();
+        if (c.stored.isEmpty()) {
+            EXPECT_EQ(count_rows("doc_master"), 0);
+            EXPECT_EQ(QDir(company_dir("FIT")).entryList(QDir::Files | QDir::Hidden), QStringList());
+            EXPECT_TRUE(s->document_panel->isVisible()) << "the panel keeps what was typed";
+            auto* box = control<ItemCombo>(s, c.caption == "Job Card" ? "cmb_order" : "cmb_buyer");
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            EXPECT_EQ(box->current_id(), 0);
+        } else {
+            EXPECT_EQ(first_text("SELECT GROUP_CONCAT(CONCAT(buyer, '|', po_order, '|', track_code)) FROM doc_master"),
+                      c.stored);
+        }
+        // The next case starts from the fixture's masters and no document.
+        close_all_screens();
+        db_exec("DELETE FROM doc_master");
+        QDir(company_dir("FIT")).removeRecursively();
+        db_exec(c.put_back.arg(c.id));
+    }
+}
+
 TEST_F(DocMaster, TwoNewDocumentsNeverShareAFile)
 {
     doc_master* s = open("JC-1", "FIT");

@@ -4,12 +4,35 @@
 
 namespace {
 
+// The part of the entry as the list showed it: the name before the place's
+// opening bracket, the place inside the brackets.
+QString shown_part(const ChosenEntry& e)
+{
+    const MasterSource& s = e.source;
+    const qsizetype open = s.place.isEmpty() ? -1 : e.shown.lastIndexOf(s.place_open);
+    switch (e.part) {
+    case EntryPart::Id:
+        return QString::number(e.id);
+    case EntryPart::Name:
+        return open < 0 ? e.shown : e.shown.left(open);
+    case EntryPart::Place: {
+        if (open < 0)
+            return {};
+        const QString place = e.shown.mid(open + s.place_open.size());
+        return place.endsWith(s.place_close) ? place.chopped(s.place_close.size()) : place;
+    }
+    case EntryPart::Text:
+        break;
+    }
+    return e.shown;
+}
+
 void register_conversions()
 {
     static const bool registered = [] {
-        QMetaType::registerConverter<ChosenEntry, QString>(
-            [](const ChosenEntry& e) { return e.as_id ? QString::number(e.id) : e.shown; });
-        QMetaType::registerConverter<ChosenEntry, int>([](const ChosenEntry& e) { return e.as_id ? e.id : 0; });
+        QMetaType::registerConverter<ChosenEntry, QString>(shown_part);
+        QMetaType::registerConverter<ChosenEntry, int>(
+            [](const ChosenEntry& e) { return e.part == EntryPart::Id ? e.id : 0; });
         return true;
     }();
     (void)registered;
@@ -26,18 +49,29 @@ QVariant settled(const ChosenEntry& entry)
                      : std::nullopt;
     if (!row || !is_master_entry(s, *row))
         throw EntryRemoved(entry);
-    if (entry.as_id)
-        return entry.id;
+    const QString name = row->text(ENTRY_NAME_ALIAS);
     const QString place = s.place.isEmpty() ? QString() : row->text(ENTRY_PLACE_ALIAS);
-    return stored_as(entry.kind, master_entry_text(s, row->text(ENTRY_NAME_ALIAS), place));
+    switch (entry.part) {
+    case EntryPart::Id:
+        return entry.id;
+    case EntryPart::Name:
+        return stored_as(entry.kind, s.trimmed ? name.trimmed() : name);
+    case EntryPart::Place:
+        return stored_as(entry.kind, place);
+    case EntryPart::Text:
+        break;
+    }
+    return stored_as(entry.kind, master_entry_text(s, name, place));
 }
 
 } // namespace
 
-QVariant chosen_value(const ChosenEntry& entry)
+QVariant chosen_value(const ChosenEntry& entry, EntryPart part)
 {
     register_conversions();
-    return QVariant::fromValue(entry);
+    ChosenEntry bound = entry;
+    bound.part = part;
+    return QVariant::fromValue(bound);
 }
 
 bool holds_chosen_entries(const QVariantList& values)

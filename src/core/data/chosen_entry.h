@@ -8,6 +8,11 @@
 #include <QVariant>
 #include <QVariantList>
 
+// The part of a chosen entry a column stores: the text a list shows for it
+// (its name, with its place in brackets where the source has one), its id,
+// or its name or its place alone (a save keeping them in columns of their own).
+enum class EntryPart { Text, Id, Name, Place };
+
 // An entry of a master that the user chose in a list, as a save stores it:
 // its id in the master and the text the list showed when it was chosen. A
 // save binds it as a value (a master list's Field::value, or chosen_value)
@@ -16,7 +21,8 @@
 // what the master holds when it is stored, not when the list was filled:
 // - the master no longer holds it (removed, or moved out of the source's
 //   type): EntryRemoved is thrown and the transaction stores nothing;
-// - renamed: the text the master gives it now is bound, not the one shown.
+// - renamed: the part bound is read from what the master holds now, not
+//   from the text shown.
 // A statement binding one outside any transaction runs in one of its own.
 struct ChosenEntry {
     MasterSource source;
@@ -24,13 +30,14 @@ struct ChosenEntry {
     QString shown;    // the entry's text as the list showed it
     QString caption;  // the box it was chosen in ("Supplier")
     ColumnKind kind = ColumnKind::Name;  // how its text is stored (column_kinds.h)
-    bool as_id = false;  // bound as its id (an id column), else as its text
+    EntryPart part = EntryPart::Text;    // what of it is bound (chosen_value)
 };
 Q_DECLARE_METATYPE(ChosenEntry)
 
-// The value a save binds for the entry. Read as text (QVariant::toString) it
-// is the text shown, or the id's digits for one bound as its id.
-QVariant chosen_value(const ChosenEntry& entry);
+// The value a save binds for one part of the entry; a save storing several
+// parts binds one value for each. Read as text (QVariant::toString) it is
+// that part as the list showed it (the id's digits for the id).
+QVariant chosen_value(const ChosenEntry& entry, EntryPart part = EntryPart::Text);
 // Whether any of the values is a chosen entry.
 bool holds_chosen_entries(const QVariantList& values);
 // The values with each chosen entry read again from its master, as above.

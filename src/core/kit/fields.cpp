@@ -219,11 +219,10 @@ std::optional<ChosenEntry> Field::chosen_entry() const
 
 QVariant Field::chosen_id() const
 {
-    std::optional<ChosenEntry> entry = chosen_entry();
+    const std::optional<ChosenEntry> entry = chosen_entry();
     if (!entry)
         return current_id();
-    entry->as_id = true;
-    return chosen_value(*entry);
+    return chosen_value(*entry, EntryPart::Id);
 }
 
 bool Field::in_use() const
