@@ -161,6 +161,8 @@ QWidget* poform::build_header()
     buyer->lineEdit()->setMaxLength(100);
     buyer->set_master("Buyer");
     buyer_ = &declare_master(buyer);
+    buyer_->set_column("po_master.party");
+    buyer_->add_buttons(both);
     QLineEdit* buyer_ref = make_text_box("bno", 100, 160);
     buyer_ref_ = &declare_text(buyer_ref, "po_master.party_no", "Buyer Ref (PO No)", both);
     DateBox* po_date = date_box("bdate");
@@ -429,10 +431,10 @@ void poform::add_line()
 // number was refused.
 bool poform::save_order(bool with_line)
 {
-    // The header boxes, then the buyer's entry: its name and id, as the buyer
-    // master holds them when the order is stored.
+    // The header boxes (the buyer's name among them), then the buyer's id: both
+    // as the buyer master holds them when the order is stored.
     Columns header = stored_columns(save_button, "po_master");
-    header.insert(header.end(), {{"party", buyer_->value()}, {"party_id", buyer_->chosen_id()}});
+    header.push_back({"party_id", buyer_->chosen_id()});
     Columns line;
     if (with_line) {
         // The sizes, the price, the colour and the amount as shown, then the
