@@ -63,6 +63,8 @@ setup::setup() : Screen("setup")
 
 bool setup::load()
 {
+    // Stamped before it is read: a change in between refuses the Update.
+    companies_ = company_rows_stamp();
     prefix_->set_text(stored_invoice_prefix());
     return true;
 }
@@ -79,7 +81,7 @@ void setup::run_query()
 // Every company gets the prefix, as typed.
 void setup::save_invoice_prefix()
 {
-    store_invoice_prefix(stored_columns(save_prefix_button, "company"));
+    store_invoice_prefix(stored_columns(save_prefix_button, "company"), companies_);
     message_box("Done", windowTitle());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/app/screen.h"
+#include "core/data/row_stamp.h"
 
 class Field;
 class QLabel;
@@ -32,4 +33,5 @@ private:
 
     Field* query_ = nullptr;   // the statement to run
     Field* prefix_ = nullptr;  // the invoice prefix
+    RowStamp companies_;       // the company rows as the prefix was read from them
 };

@@ -28,7 +28,12 @@ QString stored_invoice_prefix()
     return r ? r->text("ser_Tax_no") : QString();
 }
 
-void store_invoice_prefix(const Columns& prefix)
+RowStamp company_rows_stamp()
+{
+    return RowStamp::of_rows("company");
+}
+
+void store_invoice_prefix(const Columns& prefix, RowStamp& loaded)
 {
     QStringList sets;
     QVariantList values;
@@ -36,8 +41,15 @@ void store_invoice_prefix(const Columns& prefix)
         sets << quoted_identifier(column) + " = ?";
         values << value;
     }
-    if (!sets.isEmpty())
-        db_exec("UPDATE company SET " + sets.join(", "), values);
+    if (sets.isEmpty())
+        return;
+    Transaction transaction;
+    transaction.names("The invoice prefix");
+    refuse_if_changed(loaded, "The invoice prefix");
+    db_exec("UPDATE company SET " + sets.join(", "), values);
+    RowStamp stored = company_rows_stamp();
+    transaction.commit();
+    loaded = std::move(stored);
 }
 
 void run_typed_statement(const QString& sql)

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/data/doc_save.h"
+#include "core/data/row_stamp.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,9 +15,17 @@
 // when there is no company.
 QString stored_invoice_prefix();
 
+// The company rows as they are now, for the prefix's Update to compare with
+// (row_stamp.h).
+RowStamp company_rows_stamp();
+
 // Writes the prefix columns (ser_Tax_no, as the screen's box stores it) into
-// every company.
-void store_invoice_prefix(const Columns& prefix);
+// every company, in one transaction that locks the company rows: refused when
+// another workstation changed them since `loaded` was taken (RecordChanged,
+// "The invoice prefix was changed at another workstation after you opened
+// it: open it again"), nothing stored; else `loaded` becomes the rows as
+// written.
+void store_invoice_prefix(const Columns& prefix, RowStamp& loaded);
 
 // Runs exactly one statement as typed (db_exec_typed_statement); its rows,
 // if any, are not read.

@@ -170,10 +170,15 @@ void grn_form::open_grn_line(int row)
     const Row* line = line_at(lines_, row);
     if (!line || line->integer("id") <= 0)
         return;
+    // The frame shows the line as stamped, what its Update compares with.
+    RowStamp stamp = invoice_line_stamp(int(line->integer("id")));
+    if (stamp.empty())
+        return;  // gone since the grid was filled
     line_frame->show();
-    despatched_label->setText(line->decimal("tot_pc").text());
-    accepted->set_number(line->decimal("xxxs"));
+    despatched_label->setText(Decimal::from_stored(stamp.text("tot_pc")).text());
+    accepted->set_number(Decimal::from_stored(stamp.text("xxxs")));
     grn_line_id_ = int(line->integer("id"));
+    grn_line_stamp_ = std::move(stamp);
     accepted->box()->setFocus();
     accepted->widget<QLineEdit>()->selectAll();
     grn_row = row;
@@ -194,7 +199,7 @@ void grn_form::record_accepted_qty()
         accepted->box()->setFocus();
         return;
     }
-    record_accepted_pieces(grn_line_id_, accepted->number());
+    record_accepted_pieces(grn_line_id_, accepted->number(), grn_line_stamp_);
     fill_grn_grid();
     close_grn_line();
     select_line(grn_row + 1);
@@ -206,4 +211,5 @@ void grn_form::close_grn_line()
     accepted->clear();
     despatched_label->clear();
     grn_line_id_ = 0;
+    grn_line_stamp_ = {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/app/screen.h"
 #include "core/data/db.h"
+#include "core/data/row_stamp.h"
 
 class Field;
 class Grid;
@@ -41,6 +42,7 @@ private:
 
     int grn_row = 0;  // the grid row the GRN frame was last opened on
     int grn_line_id_ = 0;  // the invoice line the GRN frame is open on
+    RowStamp grn_line_stamp_;  // that line as it was when the frame opened
     Rows lines_;      // the lines the grid shows
     int shown_number_ = 0;  // the invoice number the screen shows
     bool number_typed_ = false;  // the number box was typed into since it was last left

@@ -112,9 +112,21 @@ std::optional<Decimal> despatched_pieces(int line_id)
     return line->decimal("tot_pc");
 }
 
-void record_accepted_pieces(int line_id, const Decimal& accepted)
+RowStamp invoice_line_stamp(int line_id)
 {
+    return RowStamp::of("inv_det", "id", line_id);
+}
+
+void record_accepted_pieces(int line_id, const Decimal& accepted, const RowStamp& loaded)
+{
+    const QString line = document_line(
+        {}, loaded.text("track_code") + " " + loaded.text("color") + " " + loaded.text("size"),
+        "Document No. " + loaded.text("tran_no"));
+    Transaction transaction;
+    transaction.names(line);
+    refuse_if_changed(loaded, line);
     update_doc_line("inv_det", line_id, {{"xxxs", accepted.text()}});
+    transaction.commit();
 }
 
 std::optional<Row> party_state_code(int party_id)

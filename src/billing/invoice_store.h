@@ -3,6 +3,7 @@
 #include "core/data/decimal.h"
 #include "core/data/doc_number.h"
 #include "core/data/doc_save.h"
+#include "core/data/row_stamp.h"
 #include "shared_store/order_lines.h"
 
 #include <QString>
@@ -73,8 +74,16 @@ InvoiceSave store_invoice_line(DocNumber& doc, int number, const Columns& header
 // The pieces despatched on invoice line `line_id`; nothing for no such line.
 std::optional<Decimal> despatched_pieces(int line_id);
 
-// Stores the pieces the buyer accepted of invoice line `line_id` (inv_det.xxxs).
-void record_accepted_pieces(int line_id, const Decimal& accepted);
+// Invoice line `line_id` as it is now, for the record of the pieces the
+// buyer accepted of it to compare with (row_stamp.h); empty for no line.
+RowStamp invoice_line_stamp(int line_id);
+
+// Stores the pieces the buyer accepted of invoice line `line_id`
+// (inv_det.xxxs), in one transaction that locks the line: refused when
+// another workstation changed it since `loaded` was taken (RecordChanged,
+// "The line (<job card> <colour> <size>) of Document No. <n> was changed at
+// another workstation after you opened it: open it again"), nothing stored.
+void record_accepted_pieces(int line_id, const Decimal& accepted, const RowStamp& loaded);
 
 // The State code of buyer `party_id` as stored, trimmed (code), with its name
 // and loc_name; nothing for no such party.

@@ -345,6 +345,7 @@ void bomm::clear_bom()
 {
     shown_job_.clear();
     shown_style_.clear();
+    shown_stamps_ = {};
     for (LineBlock* block : {&fabric_lines, &trim_lines})
         fill_grid(block->grid, LINE_COLUMNS, {}, {.empty_rows_when_none = 0});
     production_cost_ = Decimal();
@@ -377,6 +378,9 @@ void bomm::show_bom()
         }
     shown_job_ = job_card_->text();
     shown_style_ = style_->text();
+    // Stamped before it is read: a change in between makes the next save
+    // refused, never overwritten.
+    shown_stamps_ = bom_stamps(shown_job_);
     const Decimal amount = show_lines(fabric_lines) + show_lines(trim_lines);
     // The roll-up works on the cost as shown.
     production_cost_ = amount.rounded(2);
@@ -470,7 +474,7 @@ void bomm::roll_up_costs(const Field* edited)
     // A job card shown while a box is refused keeps what it has stored.
     if (shown_job_.trimmed().isEmpty() || (refused_box && !edited))
         return;
-    store_roll_up(shown_job_, c, p);
+    store_roll_up(shown_job_, c, p, shown_stamps_.lines);
 }
 
 // ---------------------------------------------------------------- lines
@@ -538,7 +542,7 @@ void bomm::save_size_plan()
 {
     if (numbers_refused(size_plan->add_button) || refused_unshown_job())
         return;
-    size_plan->save_size_plan(shown_style_, shown_job_);
+    size_plan->save_size_plan(shown_style_, shown_job_, shown_stamps_.size_plan);
     size_plan->clear_grid();
     show_bom();
 }
@@ -547,7 +551,7 @@ void bomm::save_article_codes()
 {
     if (numbers_refused(article_codes->update_button) || refused_unshown_job())
         return;
-    article_codes->save_article_codes(shown_style_, shown_job_);
+    article_codes->save_article_codes(shown_style_, shown_job_, shown_stamps_.codes);
     article_codes->clear_codes();
     size_plan->clear_grid();
     show_bom();

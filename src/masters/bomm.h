@@ -113,6 +113,7 @@ private:
     JobCardPicker* job_cards_;
     QString shown_job_;
     QString shown_style_;  // the style of the shown job card
+    BomStamps shown_stamps_;  // the shown job card's bill of material as it was read
     // The production cost of the shown job card's lines as the panel shows
     // it (two decimals): the base of the roll-up.
     Decimal production_cost_;

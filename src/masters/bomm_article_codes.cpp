@@ -92,7 +92,7 @@ void BommArticleCodes::show_article_codes(const QString& job_card)
         f->set_text(format_quantity(last->decimal(f->column_name())));
 }
 
-void BommArticleCodes::save_article_codes(const QString& style, const QString& job_card)
+void BommArticleCodes::save_article_codes(const QString& style, const QString& job_card, RowStamp& loaded)
 {
-    store_article_codes(style, job_card, stored_columns(update_button, "bomm_sku"));
+    store_article_codes(style, job_card, stored_columns(update_button, "bomm_sku"), loaded);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/data/row_stamp.h"
+
 #include <QWidget>
 
 class Field;
@@ -19,8 +21,9 @@ public:
     void clear_all();
     // Stores the boxes on the job card's row, found by the job card as lookups
     // compare it, and adds the row when there is none. The columns the packing
-    // screens fill are left as they are.
-    void save_article_codes(const QString& style, const QString& job_card);
+    // screens fill are left as they are. The rows as `loaded` stamped them
+    // when they were shown (BomStamps).
+    void save_article_codes(const QString& style, const QString& job_card, RowStamp& loaded);
     // Empties the eight code boxes.
     void clear_codes();
 

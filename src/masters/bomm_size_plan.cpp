@@ -163,12 +163,12 @@ void BommSizePlan::show_size_plan(const QString& job_card)
         plan_grid->set_width_twips(c, 700);
 }
 
-void BommSizePlan::save_size_plan(const QString& style, const QString& job_card)
+void BommSizePlan::save_size_plan(const QString& style, const QString& job_card, RowStamp& loaded)
 {
     const int kind = kind_->list()->chosen_index();
     if (kind < 0)
         return;
-    replace_size_plan(style, job_card, kind, kind_->text(), stored_columns(add_button, "bomm_det"));
+    replace_size_plan(style, job_card, kind, kind_->text(), stored_columns(add_button, "bomm_det"), loaded);
     for (Field* size : size_fields_)
         size->clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/data/decimal.h"
+#include "core/data/row_stamp.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -36,8 +37,9 @@ public:
     // pieces and the total of each row.
     void show_size_plan(const QString& job_card);
     // Replaces the job card's row of the chosen kind with the size boxes and
-    // empties them; all in one transaction.
-    void save_size_plan(const QString& style, const QString& job_card);
+    // empties them; all in one transaction, the plan rows as `loaded` stamped
+    // them when they were shown (BomStamps).
+    void save_size_plan(const QString& style, const QString& job_card, RowStamp& loaded);
 
     QCheckBox* specs_check;
     QFrame* spc_frame;

@@ -4,6 +4,41 @@
 #include "core/data/sizes.h"
 #include "core/print/staging.h"
 
+#include <functional>
+
+namespace {
+
+QString bom_record(const QString& job_card)
+{
+    return "The bill of material of job card " + job_card.trimmed();
+}
+
+// The job card as the tables' track_key holds it.
+QString bom_key(const QString& job_card)
+{
+    return db_value("SELECT UPPER(TRIM(?))", {job_card}).toString();
+}
+
+// Inside a save's transaction: refuses the save when the part of the bill of
+// material kept in `table`, as `loaded` stamped it, was changed elsewhere;
+// else runs `write` and returns the part as written.
+RowStamp compared_write(const QString& table, const QString& job_card, const RowStamp& loaded,
+                        const std::function<void()>& write)
+{
+    refuse_if_changed(loaded, bom_record(job_card));
+    write();
+    return RowStamp::of_rows(table, "track_key", bom_key(job_card));
+}
+
+} // namespace
+
+BomStamps bom_stamps(const QString& job_card)
+{
+    const QString key = bom_key(job_card);
+    return {RowStamp::of_rows("bomm", "track_key", key), RowStamp::of_rows("bomm_det", "track_key", key),
+            RowStamp::of_rows("bomm_sku", "track_key", key)};
+}
+
 const BomLineColumns& bom_line_columns(BomLine kind)
 {
     static const BomLineColumns fabric{"grey", "grey_qty", "frate", "famt"};
@@ -52,12 +87,18 @@ std::optional<CostPercentages> stored_percentages(const QString& job_card)
     return CostPercentages{first->decimal("rej_perc"), first->decimal("overhead_perc"), first->decimal("margin")};
 }
 
-void store_roll_up(const QString& job_card, const CostRollUp& c, const CostPercentages& p)
+void store_roll_up(const QString& job_card, const CostRollUp& c, const CostPercentages& p, RowStamp& lines)
 {
-    db_exec("UPDATE bomm SET prod_cost = ?, rej_perc = ?, overhead_perc = ?, margin = ?, total_cost = ? "
-            "WHERE track_key = UPPER(TRIM(?))",
-            {c.production_cost.text(), p.rejection.text(), p.overhead.text(), p.margin.text(), c.total.text(),
-             job_card});
+    Transaction roll_up;
+    roll_up.names(bom_record(job_card));
+    RowStamp stored = compared_write("bomm", job_card, lines, [&] {
+        db_exec("UPDATE bomm SET prod_cost = ?, rej_perc = ?, overhead_perc = ?, margin = ?, total_cost = ? "
+                "WHERE track_key = UPPER(TRIM(?))",
+                {c.production_cost.text(), p.rejection.text(), p.overhead.text(), p.margin.text(), c.total.text(),
+                 job_card});
+    });
+    roll_up.commit();
+    lines = std::move(stored);
 }
 
 Rows size_plan_rows(const QString& job_card)
@@ -68,7 +109,7 @@ Rows size_plan_rows(const QString& job_card)
 }
 
 void replace_size_plan(const QString& style, const QString& job_card, int kind, const QString& kind_caption,
-                       const Columns& sizes)
+                       const Columns& sizes, RowStamp& size_plan)
 {
     // The row of this kind stored under the style and job card as the lists show
     // them is replaced. The lock keeps two workstations saving at once from
@@ -76,11 +117,14 @@ void replace_size_plan(const QString& style, const QString& job_card, int kind, 
     NamedLock lock(company_lock_name("bomm_det"));
     Transaction plan;
     plan.names("The size plan \"" + kind_caption.trimmed() + "\" of job card " + job_card.trimmed());
-    db_exec("DELETE FROM bomm_det WHERE sku = ? AND track_code = ? AND bomm_seq = ?", {style, job_card, kind});
-    Columns row{{"sku", style}, {"track_code", job_card}, {"bomm_seq", kind}};
-    row.insert(row.end(), sizes.begin(), sizes.end());
-    insert_row("bomm_det", row);
+    RowStamp stored = compared_write("bomm_det", job_card, size_plan, [&] {
+        db_exec("DELETE FROM bomm_det WHERE sku = ? AND track_code = ? AND bomm_seq = ?", {style, job_card, kind});
+        Columns row{{"sku", style}, {"track_code", job_card}, {"bomm_seq", kind}};
+        row.insert(row.end(), sizes.begin(), sizes.end());
+        insert_row("bomm_det", row);
+    });
     plan.commit();
+    size_plan = std::move(stored);
 }
 
 std::optional<Row> article_codes(const QString& job_card)
@@ -93,7 +137,8 @@ std::optional<Row> article_codes(const QString& job_card)
     return rows.back();
 }
 
-void store_article_codes(const QString& style, const QString& job_card, const Columns& codes_and_weights)
+void store_article_codes(const QString& style, const QString& job_card, const Columns& codes_and_weights,
+                         RowStamp& codes_stamp)
 {
     Columns row{{"sku", style}, {"track_code", job_card}};
     row.insert(row.end(), codes_and_weights.begin(), codes_and_weights.end());
@@ -101,12 +146,16 @@ void store_article_codes(const QString& style, const QString& job_card, const Co
     NamedLock lock(company_lock_name("bomm_sku"));
     Transaction codes;
     codes.names("The article codes of job card " + job_card.trimmed());
-    const QVariant key = db_value("SELECT track_key FROM bomm_sku WHERE track_key = UPPER(TRIM(?)) LIMIT 1", {job_card});
-    if (key.isNull())
-        insert_row("bomm_sku", row);
-    else
-        update_rows_where("bomm_sku", "track_key", key, row);
+    RowStamp stored = compared_write("bomm_sku", job_card, codes_stamp, [&] {
+        const QVariant key =
+            db_value("SELECT track_key FROM bomm_sku WHERE track_key = UPPER(TRIM(?)) LIMIT 1", {job_card});
+        if (key.isNull())
+            insert_row("bomm_sku", row);
+        else
+            update_rows_where("bomm_sku", "track_key", key, row);
+    });
     codes.commit();
+    codes_stamp = std::move(stored);
 }
 
 namespace {

@@ -345,6 +345,16 @@ void doc_master::save_document()
         refused(Refusal{"Choose the Buyer Name", "Invalid Buyer Name", buyer_->box()});
         return;
     }
+    // The Type is the suffix of the stored file: an edit changes it only
+    // with a new file of that type.
+    if (editing_ && chosen_file_.isEmpty() &&
+        type_->text().trimmed().toUpper() != edit_stamp_.text("doc_type").trimmed().toUpper()) {
+        refused(Refusal{"The document's file is a " + edit_stamp_.text("doc_type").trimmed().toUpper() +
+                            " file: choose its " + type_->text().trimmed().toUpper() +
+                            " file with Browse Document to change its Type",
+                        "Invalid Type", type_->box()});
+        return;
+    }
 
     const QString job_card = job_card_->text().trimmed().toUpper();
     // The job card as its master holds it when the record is stored.

@@ -575,10 +575,12 @@ int save_document_record(const Columns& values, int id, const QString& chosen_fi
                          const QString& type, const QString& group_code, QString* refusal, const RowStamp& loaded)
 {
     const bool editing = id > 0;
-    // An edit that chooses no file leaves the record's file as it is now.
+    // An edit that chooses no file leaves the record's file as it is now:
+    // its name, and its type, which is the stored file's suffix.
     const auto names_file = [](const QString& column) {
         return column.compare("doc_location", Qt::CaseInsensitive) == 0 ||
-               column.compare("doc_file_name", Qt::CaseInsensitive) == 0;
+               column.compare("doc_file_name", Qt::CaseInsensitive) == 0 ||
+               column.compare("doc_type", Qt::CaseInsensitive) == 0;
     };
     Columns written;
     for (const auto& [name, value] : values)

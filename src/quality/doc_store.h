@@ -144,7 +144,8 @@ std::unique_ptr<PendingDocumentFile> stage_document_file(const QByteArray& data,
 // Saves a document's record and its file, which never part: `values` are the
 // record's columns, `id` the record to update (0 for a new one), `chosen_file`
 // a file the user chose for it ('' keeps the file the record names: an edit
-// then writes neither doc_location nor doc_file_name), `loaded` the record as
+// then writes none of doc_location, doc_file_name and doc_type, the type
+// being the stored file's suffix), `loaded` the record as
 // the screen opened it (row_stamp.h). All in one transaction named
 // "Document Id <id> of job card <job_card>": what earlier saves of this
 // company left unfinished is settled (clear_unsettled_document_files), the

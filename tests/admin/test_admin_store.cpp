@@ -21,9 +21,18 @@ TEST_F(AdminStore, InvoicePrefixIsTheFirstCompanysAndIsWrittenToEveryCompany)
     db_exec("UPDATE company SET ser_Tax_no = 'XX/' WHERE code = 'BBB'");
     EXPECT_EQ(stored_invoice_prefix(), first_text("SELECT ser_Tax_no FROM company"));
 
-    store_invoice_prefix({{"ser_Tax_no", "SR/25-26/"}});
+    RowStamp companies = company_rows_stamp();
+    store_invoice_prefix({{"ser_Tax_no", "SR/25-26/"}}, companies);
     EXPECT_EQ(count_rows("company", "ser_Tax_no = 'SR/25-26/'"), 2);
     EXPECT_EQ(stored_invoice_prefix(), "SR/25-26/");
+
+    // The rows as written are what the next Update compares with; a change
+    // made elsewhere since refuses it, nothing stored.
+    store_invoice_prefix({{"ser_Tax_no", "SR/26-27/"}}, companies);
+    EXPECT_EQ(stored_invoice_prefix(), "SR/26-27/");
+    db_exec("UPDATE company SET ser_Tax_no = 'KG/' WHERE code = 'BBB'");
+    EXPECT_THROW(store_invoice_prefix({{"ser_Tax_no", "SR/27-28/"}}, companies), RecordChanged);
+    EXPECT_EQ(count_rows("company", "ser_Tax_no = 'SR/27-28/'"), 0);
 }
 
 TEST_F(AdminStore, TypedStatementRunsOnceAndOnlyOne)

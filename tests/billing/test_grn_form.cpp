@@ -122,6 +122,37 @@ TEST_F(Grn, RecordsAcceptedQuantitiesLineByLine)
     EXPECT_EQ(count_rows("inv_det", "tran_no = 9 AND xxxs > 0"), 3);
 }
 
+// Workstation B records the buyer's count of a line while A has it open: A's
+// Update is refused and stores nothing; opened again, it shows B's count and
+// A's Update is stored.
+TEST_F(Grn, AnAcceptedQuantityRecordedElsewhereSinceTheLineWasOpenedIsNotOverwritten)
+{
+    grn_form* s = open_grn();
+    ASSERT_NE(s, nullptr);
+    focus_on(box(s, "tno"));
+    retype(box(s, "tno"), "9");
+    press_key(box(s, "tno"), Qt::Key_Return);
+    press_key(s->lines_grid, Qt::Key_Return);
+    ASSERT_TRUE(s->line_frame->isVisible());
+    ASSERT_TRUE(run_on_other_workstation({"UPDATE inv_det SET xxxs = 45 WHERE id = " + QString::number(line1)}));
+
+    retype(box(s, "qty_accepted"), "40");
+    dialogs.expect_message("Not Saved",
+                           "The line (JC1 Navy M) of Document No. 9 was changed at another workstation after you "
+                           "opened it: open it again",
+                           Icon::Information);
+    click(s->update_button);
+    dialogs.verify();
+    EXPECT_EQ(accepted(line1), "45.0000");
+
+    s->lines_grid->select_row(1);
+    press_key(s->lines_grid, Qt::Key_Return);
+    EXPECT_EQ(box(s, "qty_accepted")->text(), "45");
+    retype(box(s, "qty_accepted"), "40");
+    click(s->update_button);
+    EXPECT_EQ(accepted(line1), "40.0000");
+}
+
 TEST_F(Grn, TheTotalsRowAndEmptyRowsOpenNothing)
 {
     grn_form* s = open_grn();

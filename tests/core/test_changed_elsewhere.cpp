@@ -5,8 +5,12 @@
 
 #include "core/app/screen_host.h"
 #include "core/data/doc_save.h"
+#include "masters/bomm.h"
+#include "masters/bomm_size_plan.h"
 #include "masters/master_actions.h"
 #include "procurement/order_fixture.h"
+
+#include <QCheckBox>
 
 #include <functional>
 
@@ -35,6 +39,9 @@ struct ChangedCase {
     QString stored;
     QString as_b_left;
     QString as_a_saved;
+    // The title and icon of saved_told.
+    QString saved_title = "Update Confirmation";
+    Icon saved_icon = Icon::Information;
 };
 
 void PrintTo(const ChangedCase& c, std::ostream* os)
@@ -54,6 +61,21 @@ void retype_box(QLineEdit* box, const QString& text)
     focus_on(box);
     retype(box, text);
 }
+
+// The bill of material of JC1, shown as the clerk shows it.
+void show_bill_of_material(Workstation& t)
+{
+    t.run_menu("skubom");
+    auto* s = screen_as<bomm>("bomm");
+    ASSERT_NE(s, nullptr);
+    screen_test::choose(control<ItemCombo>(s, "cmb_job"), "JC1");
+    click(s->show_button);
+}
+
+QLineEdit* bom_box(const QString& name) { return box_of("bomm", name); }
+
+const QString BOM_CHANGED =
+    "The bill of material of job card JC1 was changed at another workstation after you opened it: open it again";
 
 const std::vector<ChangedCase>& cases()
 {
@@ -107,6 +129,55 @@ const std::vector<ChangedCase>& cases()
          "Document No. 3 was changed at another workstation after you opened it: open it again", "",
          "SELECT CONCAT(tran_date, '|', party, '|', (SELECT COUNT(*) FROM grey_po_det)) FROM grey_po_master",
          "05/11/2026|Amman Dyeing Works|1", "06/11/2026|Amman Dyeing Works|1"},
+        {"the article codes of a bill of material",
+         {"INSERT INTO bomm_sku (sku, track_code, xs) VALUES ('ST-100', 'JC1', 'A-XS')"},
+         show_bill_of_material,
+         {"UPDATE bomm_sku SET xs = 'B-XS'"},
+         [](Workstation&) {
+             retype_box(bom_box("code_0"), "C-XS");
+             click(button_of("bomm", "Command6"));
+         },
+         BOM_CHANGED, "", "SELECT GROUP_CONCAT(xs) FROM bomm_sku", "B-XS", "C-XS"},
+        {"article codes given at both to a bill of material that had none",
+         {},
+         show_bill_of_material,
+         {"INSERT INTO bomm_sku (sku, track_code, xs) VALUES ('ST-100', 'JC1', 'B-XS')"},
+         [](Workstation&) {
+             retype_box(bom_box("code_0"), "C-XS");
+             click(button_of("bomm", "Command6"));
+         },
+         BOM_CHANGED, "", "SELECT GROUP_CONCAT(xs) FROM bomm_sku", "B-XS", "C-XS"},
+        {"a size plan row of a bill of material",
+         {"INSERT INTO bomm_det (sku, track_code, bomm_seq, m) VALUES ('ST-100', 'JC1', 0, 2)"},
+         show_bill_of_material,
+         {"UPDATE bomm_det SET m = 3"},
+         [](Workstation&) {
+             auto* s = screen_as<bomm>("bomm");
+             click(s->size_plan->specs_check);
+             retype_box(bom_box("s1_2"), "4");
+             click(s->size_plan->add_button);
+         },
+         BOM_CHANGED, "", "SELECT GROUP_CONCAT(CONCAT(bomm_seq, ':', m + 0)) FROM bomm_det", "0:3", "0:4"},
+        {"the cost roll-up of a bill of material",
+         {},
+         show_bill_of_material,
+         {"UPDATE bomm SET frate = 32, famt = 40 WHERE grey = 'Cotton Twill'"},
+         [](Workstation&) { retype_box(bom_box("mp"), "5"); },
+         BOM_CHANGED, "",
+         "SELECT GROUP_CONCAT(DISTINCT CONCAT(margin + 0, '|', prod_cost + 0)) FROM bomm WHERE track_code = 'JC1'",
+         "0|0", "5|40"},
+        {"the invoice prefix of the companies",
+         {"INSERT INTO company (code, name, ser_Tax_no) VALUES ('AAA', 'First Mills', 'KG/'), "
+          "('BBB', 'Second Mills', 'KG/')"},
+         [](Workstation& t) { t.run_menu("mnusetup"); },
+         {"UPDATE company SET ser_Tax_no = 'SR/'"},
+         [](Workstation&) {
+             retype_box(box_of("setup", "prefix"), "GS/");
+             click(button_of("setup", "Command8"));
+         },
+         "The invoice prefix was changed at another workstation after you opened it: open it again", "Done",
+         "SELECT GROUP_CONCAT(ser_Tax_no ORDER BY code) FROM company WHERE code IN ('AAA', 'BBB')", "SR/,SR/",
+         "GS/,GS/", "Software Setup Parameters", Icon::None},
     };
     return table;
 }
@@ -132,7 +203,7 @@ TEST_P(ChangedElsewhere, TheSecondSaveIsRefusedAndStoresNothingUntilTheRecordIsO
     close_all_screens();
     c.open(*this);
     if (!c.saved_told.isEmpty())
-        dialogs.expect_message("Update Confirmation", c.saved_told, Icon::Information);
+        dialogs.expect_message(c.saved_title, c.saved_told, c.saved_icon);
     c.edit_and_save(*this);
     dialogs.verify();
     EXPECT_EQ(first_text(c.stored), c.as_a_saved);

@@ -76,7 +76,8 @@ TEST_F(BommStore, RollUpStoredOnEveryLineAndReadFromTheFirst)
     insert_trim_line("ST-100", "JC1", "Zip 7in", "1", "5", "5");
     insert_trim_line("ST-100", "JC2", "Zip 7in", "1", "5", "5");
     const CostRollUp c = compute_roll_up(Decimal(105), Decimal(2), Decimal(10), Decimal(-5));
-    store_roll_up(" jc1", c, {Decimal(2), Decimal(10), Decimal(-5)});
+    RowStamp lines = bom_stamps("JC1").lines;
+    store_roll_up(" jc1", c, {Decimal(2), Decimal(10), Decimal(-5)}, lines);
     EXPECT_EQ(count_rows("bomm", "track_code = 'JC1' AND prod_cost = 105 AND rej_perc = 2 AND overhead_perc = 10 "
                                  "AND margin = -5 AND total_cost = ?",
                          {c.total.text()}),
@@ -93,10 +94,12 @@ TEST_F(BommStore, ASizePlanRowReplacesOnlyItsKind)
 {
     const Columns first = plan_sizes({"1", "2", "3", "4", "5", "6", "7", "8"});
     const Columns again = plan_sizes({"0", "0", "1", "1", "2", "2", "0", "0"});
-    replace_size_plan("ST-100", "JC1", 0, "Size Ratio", first);
-    replace_size_plan("ST-100", "JC1", 1, "Carton Pack", first);
-    replace_size_plan("ST-100", "JC1", 0, "Size Ratio", again);
-    replace_size_plan("ST-100", "JC2", 0, "Size Ratio", first);
+    // Each save takes the rows again as it wrote them, for the next to compare with.
+    BomStamps jc1 = bom_stamps("JC1"), jc2 = bom_stamps("JC2");
+    replace_size_plan("ST-100", "JC1", 0, "Size Ratio", first, jc1.size_plan);
+    replace_size_plan("ST-100", "JC1", 1, "Carton Pack", first, jc1.size_plan);
+    replace_size_plan("ST-100", "JC1", 0, "Size Ratio", again, jc1.size_plan);
+    replace_size_plan("ST-100", "JC2", 0, "Size Ratio", first, jc2.size_plan);
     const Rows rows = size_plan_rows("jc1");
     EXPECT_EQ(texts(rows, "bomm_seq"), (QStringList{"0", "1"}));
     EXPECT_EQ(texts(rows, "m"), (QStringList{"1.0000", "3.0000"}));
@@ -133,10 +136,12 @@ TEST_F(BommStore, ArticleCodesAddTheRowOnceThenUpdateItKeepingThePackingColumns)
     values.push_back({"avg_wt", "0.3"});
     values.push_back({"carton_wt_empty", "1.5"});
     values.push_back({"carton_wt_packed", "12"});
-    store_article_codes("ST-100", "JC1", values);
-    db_exec("UPDATE bomm_sku SET color = 'Navy'");
+    RowStamp stamp = bom_stamps("JC1").codes;
+    store_article_codes("ST-100", "JC1", values, stamp);
+    db_exec("UPDATE bomm_sku SET color = 'Navy'");  // a packing screen, before the codes are shown again
+    stamp = bom_stamps("JC1").codes;
     values[0].second = "B-XS";
-    store_article_codes("ST-100", " jc1 ", values);
+    store_article_codes("ST-100", " jc1 ", values, stamp);
     EXPECT_EQ(count_rows("bomm_sku"), 1);
     const auto row = article_codes("JC1");
     ASSERT_TRUE(row);

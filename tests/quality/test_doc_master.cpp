@@ -377,6 +377,50 @@ TEST_F(DocMaster, ABuyerOrJobCardRemovedOrRenamedAtAnotherWorkstationIsReadAgain
     }
 }
 
+// The Type is the suffix of the stored file: an edit that changes only the
+// Type is refused naming the box, and a save that chooses no file (here
+// workstation B's, through the store) never writes it. The record still
+// opens its own file.
+TEST_F(DocMaster, AnEditThatChangesOnlyTheTypeLeavesTheRecordOnItsFile)
+{
+    doc_master* s = open("JC-1", "FIT");
+    ASSERT_NE(s, nullptr);
+    register_document(s, "01/03/2026", "First", source_file("first.pdf", "%PDF first"));
+    const QString id = first_text("SELECT id FROM doc_master");
+    const QString file = located("JC-1-" + id + ".pdf");
+    const auto stored = [] { return first_text("SELECT CONCAT(doc_name, '|', doc_type, '|', doc_location) FROM doc_master"); };
+    const auto viewed = [&] {
+        s->view()->grid()->select_row(1);
+        opened.clear();
+        click(s->view_button);
+        return opened.value(0);
+    };
+    ASSERT_EQ(stored(), "First|PDF|" + file);
+
+    enter_on_row(s, 1);
+    choose(control<ItemCombo>(s, "Combo2"), "JPG");
+    retype(control<QLineEdit>(s, "txt_name"), "Remark at A");
+    dialogs.expect_message("Invalid Type",
+                           "The document's file is a PDF file: choose its JPG file with Browse Document to change its Type",
+                           Icon::Information);
+    click(s->save_button);
+    dialogs.verify();
+    EXPECT_TRUE(s->document_panel->isVisible()) << "the panel keeps what was typed";
+    EXPECT_EQ(stored(), "First|PDF|" + file);
+    EXPECT_EQ(viewed(), file_of("FIT", file));
+
+    on_other_workstation([&] {
+        QString refusal;
+        EXPECT_EQ(save_document_record({{"doc_name", "Remark at B"}, {"doc_type", "JPG"}}, id.toInt(), {}, "JC-1",
+                                       "JPG", "FIT", &refusal, document_stamp(id.toInt())),
+                  id.toInt())
+            << refusal.toStdString();
+    });
+    EXPECT_EQ(stored(), "Remark at B|PDF|" + file);
+    EXPECT_EQ(viewed(), file_of("FIT", file));
+    EXPECT_EQ(content(file_of("FIT", file)), "%PDF first");
+}
+
 TEST_F(DocMaster, TwoNewDocumentsNeverShareAFile)
 {
     doc_master* s = open("JC-1", "FIT");

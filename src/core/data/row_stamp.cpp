@@ -7,17 +7,34 @@
 namespace {
 
 // Every column's name and value as the row reads; NULL apart from ''.
+void add_row(QCryptographicHash& hash, const Row& row)
+{
+    for (int c = 0; c < row.count(); ++c) {
+        const QVariant v = row.value(c);
+        hash.addData(row.name(c).toUtf8());
+        hash.addData(QByteArrayView(v.isNull() ? "\x01" : "\x02", 1));
+        hash.addData(v.toString().toUtf8());
+        hash.addData(QByteArrayView("\x00", 1));
+    }
+}
+
 QByteArray digest_of(const std::optional<Row>& row)
 {
     if (!row)
         return {};
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (int c = 0; c < row->count(); ++c) {
-        const QVariant v = row->value(c);
-        hash.addData(row->name(c).toUtf8());
-        hash.addData(QByteArrayView(v.isNull() ? "\x01" : "\x02", 1));
-        hash.addData(v.toString().toUtf8());
-        hash.addData(QByteArrayView("\x00", 1));
+    add_row(hash, *row);
+    return hash.result();
+}
+
+// Never empty: no row at all has a digest of its own.
+QByteArray digest_of(const Rows& rows)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArray::number(qsizetype(rows.size())));
+    for (const Row& row : rows) {
+        hash.addData(QByteArrayView("\x1e", 1));
+        add_row(hash, row);
     }
     return hash.result();
 }
@@ -27,6 +44,15 @@ std::optional<Row> read_row(const QString& table, const QString& key_column, con
     return db_first("SELECT * FROM " + quoted_identifier(table) + " WHERE " + quoted_identifier(key_column) +
                         " = ?" + (locked ? " FOR UPDATE" : ""),
                     {key});
+}
+
+Rows read_rows(const QString& table, const QString& key_column, const QVariant& key, bool locked)
+{
+    const bool keyed = !key_column.isEmpty();
+    return db_select("SELECT * FROM " + quoted_identifier(table) +
+                         (keyed ? " WHERE " + quoted_identifier(key_column) + " = ?" : QString()) + " ORDER BY id" +
+                         (locked ? " FOR UPDATE" : ""),
+                     keyed ? QVariantList{key} : QVariantList{});
 }
 
 } // namespace
@@ -42,6 +68,20 @@ RowStamp RowStamp::of(const QString& table, const QString& key_column, const QVa
         return {};
     s.row_ = *row;
     s.digest_ = digest_of(row);
+    return s;
+}
+
+RowStamp RowStamp::of_rows(const QString& table, const QString& key_column, const QVariant& key)
+{
+    RowStamp s;
+    s.table_ = table_name(table);
+    s.key_column_ = key_column;
+    s.key_ = key;
+    s.rows_ = true;
+    const Rows rows = read_rows(s.table_, key_column, key, false);
+    if (!rows.empty())
+        s.row_ = rows.front();
+    s.digest_ = digest_of(rows);
     return s;
 }
 
@@ -68,6 +108,8 @@ bool RowStamp::changed() const
         return false;
     // A locking read sees what other workstations committed, whatever
     // snapshot the transaction has, and keeps them off the row until the save ends.
+    if (rows_)
+        return digest_of(read_rows(table_, key_column_, key_, true)) != digest_;
     const QByteArray now = digest_of(read_row(table_, key_column_, key_, true));
     return !now.isEmpty() && now != digest_;
 }

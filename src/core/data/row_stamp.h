@@ -24,10 +24,16 @@ public:
     // transaction, after its writes, the row as this workstation stored it.
     // An empty stamp when there is no such row.
     static RowStamp of(const QString& table, const QString& key_column, const QVariant& key);
+    // A record kept in several rows: every row of `table` whose `key_column`
+    // holds `key`, in id order (the lines of a job card's bill of material);
+    // with no key column, every row of the table (a setting every company
+    // row holds). Having no row is a state like any other: rows added since
+    // count as a change, and so do rows gone since.
+    static RowStamp of_rows(const QString& table, const QString& key_column = {}, const QVariant& key = {});
 
     bool empty() const { return table_.isEmpty(); }
     const QVariant& key() const { return key_; }
-    // A column of the row as stamped; '' for an empty stamp or no such column.
+    // A column of the (first) row as stamped; '' for an empty stamp or no such column.
     QString text(const QString& column) const;
     // Whether a list row `listed` (as the list read it, any subset of the
     // columns, more of its own) shows the record as stamped: every column of
@@ -38,13 +44,15 @@ public:
     // Inside the save's transaction: locks the row and tells whether it is
     // there and no longer as stamped. False for an empty stamp, and for a row
     // gone since: the save's write then matches nothing, and the screen says
-    // so its own way.
+    // so its own way. A stamp of rows (of_rows) is changed by any row added,
+    // gone or altered since.
     bool changed() const;
 
 private:
     QString table_;
     QString key_column_;
     QVariant key_;
+    bool rows_ = false;  // of_rows: every row under the key, none included
     Row row_;
     QByteArray digest_;  // empty: no row
 };
