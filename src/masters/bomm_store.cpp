@@ -13,10 +13,10 @@ QString bom_record(const QString& job_card)
     return "The bill of material of job card " + job_card.trimmed();
 }
 
-// The job card as the tables' track_key holds it.
+// The job card as the tables' track_key holds it (UPPER(TRIM(track_code))).
 QString bom_key(const QString& job_card)
 {
-    return db_value("SELECT UPPER(TRIM(?))", {job_card}).toString();
+    return job_card.trimmed().toUpper();
 }
 
 // Inside a save's transaction: refuses the save when the part of the bill of

@@ -70,6 +70,9 @@ void show_bill_of_material(Workstation& t)
     ASSERT_NE(s, nullptr);
     screen_test::choose(control<ItemCombo>(s, "cmb_job"), "JC1");
     click(s->show_button);
+    // On to the lines, as the clerk goes: leaving the style list shows the
+    // job card again, and that is no edit of it.
+    focus_on(control<Grid>(s, "g1"));
 }
 
 QLineEdit* bom_box(const QString& name) { return box_of("bomm", name); }
@@ -157,15 +160,15 @@ const std::vector<ChangedCase>& cases()
              retype_box(bom_box("s1_2"), "4");
              click(s->size_plan->add_button);
          },
-         BOM_CHANGED, "", "SELECT GROUP_CONCAT(CONCAT(bomm_seq, ':', m + 0)) FROM bomm_det", "0:3", "0:4"},
-        {"the cost roll-up of a bill of material",
+         BOM_CHANGED, "", "SELECT GROUP_CONCAT(CONCAT(bomm_seq, ':', m)) FROM bomm_det", "0:3.0000", "0:4.0000"},
+        {"the cost roll up of a bill of material",
          {},
          show_bill_of_material,
          {"UPDATE bomm SET frate = 32, famt = 40 WHERE grey = 'Cotton Twill'"},
          [](Workstation&) { retype_box(bom_box("mp"), "5"); },
          BOM_CHANGED, "",
-         "SELECT GROUP_CONCAT(DISTINCT CONCAT(margin + 0, '|', prod_cost + 0)) FROM bomm WHERE track_code = 'JC1'",
-         "0|0", "5|40"},
+         "SELECT GROUP_CONCAT(DISTINCT CONCAT(margin, '|', prod_cost)) FROM bomm WHERE track_code = 'JC1'",
+         "0.0000|0.0000", "5.0000|40.0000"},
         {"the invoice prefix of the companies",
          {"INSERT INTO company (code, name, ser_Tax_no) VALUES ('AAA', 'First Mills', 'KG/'), "
           "('BBB', 'Second Mills', 'KG/')"},

@@ -151,6 +151,50 @@ TEST_F(BommStore, ArticleCodesAddTheRowOnceThenUpdateItKeepingThePackingColumns)
     EXPECT_EQ(first_text("SELECT color FROM bomm_sku"), "Navy");
 }
 
+// Each part of a job card's bill of material saves only over what it was
+// read as: a row changed, added or gone since refuses the save, nothing stored.
+TEST_F(BommStore, APartChangedSinceItWasReadRefusesItsSave)
+{
+    const int line = insert_fabric_line("ST-100", "JC1", "Cotton Twill", "1", "100", "100");
+    const QVariantList sizes = {"1", "2", "3", "4", "5", "6", "7", "8"};
+    const QVariantList codes = {"A-XS", "A-S", "A-M", "A-L", "A-XL", "A-XXL", "", "A-FS", "0.3", "1.5", "12"};
+    const CostRollUp c = compute_roll_up(Decimal(100), Decimal(2), Decimal(10), Decimal(5));
+    const CostPercentages p{Decimal(2), Decimal(10), Decimal(5)};
+    const QString refused =
+        "The bill of material of job card JC1 was changed at another workstation after you opened it: open it again";
+    struct Case {
+        const char* what;
+        QString change;
+        std::function<void(BomStamps&)> save;
+        QString stored;  // read back after the refusal
+        QString left;
+    };
+    const std::vector<Case> cases = {
+        {"a line altered", "UPDATE bomm SET famt = 120 WHERE id = " + QString::number(line),
+         [&](BomStamps& b) { store_roll_up("JC1", c, p, b.lines); }, "SELECT CONCAT(margin, '|', famt) FROM bomm",
+         "0.0000|120.0000"},
+        {"a line added", "INSERT INTO bomm (sku, track_code, `trim`, trim_qty) VALUES ('ST-100', 'jc1 ', 'Zip 7in', 1)",
+         [&](BomStamps& b) { store_roll_up("JC1", c, p, b.lines); }, "SELECT MAX(margin) FROM bomm", "0.0000"},
+        {"a plan row added", "INSERT INTO bomm_det (sku, track_code, bomm_seq, m) VALUES ('ST-100', 'JC1', 1, 9)",
+         [&](BomStamps& b) { replace_size_plan("ST-100", "JC1", 1, "Carton Pack", sizes, b.size_plan); },
+         "SELECT GROUP_CONCAT(m) FROM bomm_det", "9.0000"},
+        {"the codes given", "INSERT INTO bomm_sku (sku, track_code, xs) VALUES ('ST-100', 'JC1', 'B-XS')",
+         [&](BomStamps& b) { store_article_codes("ST-100", "JC1", codes, b.codes); },
+         "SELECT GROUP_CONCAT(xs) FROM bomm_sku", "B-XS"},
+    };
+    for (const Case& k : cases) {
+        BomStamps read = bom_stamps("JC1");
+        ASSERT_TRUE(run_on_other_workstation({k.change})) << k.what;
+        try {
+            k.save(read);
+            ADD_FAILURE() << k.what << ": saved";
+        } catch (const RecordChanged& e) {
+            EXPECT_EQ(e.server_message, refused) << k.what;
+        }
+        EXPECT_EQ(first_text(k.stored), k.left) << k.what;
+    }
+}
+
 TEST_F(BommStore, StagingCopiesEachLineByItsKindWithTheRollUp)
 {
     insert_fabric_line("ST-100", "JC1", "Cotton Twill", "1.25", "80", "100");
