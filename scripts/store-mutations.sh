@@ -93,6 +93,9 @@ unreachable=(
   "src/masters/style_store.cpp|Transaction transaction;|holds a single write (the UPDATE of the style or of its rates, after its locked compare with the row as loaded): a cut leaves nothing half-done"
   "src/production/stage_store.cpp|Transaction transaction;|holds a single write (the UPDATE of the receive row's bill details, after its locked compare with the row as loaded): a cut leaves nothing half-done"
   "src/stores/goods_rcv_store.cpp|Transaction transaction;|holds a single write (the UPDATE of the corrected receipt line, after its locked compare with the line as loaded): a cut leaves nothing half-done"
+  "src/masters/bomm_store.cpp|Transaction roll_up;|holds a single write (the UPDATE of the roll-up on the job card's lines, after its locked compare with the lines as loaded): a cut leaves nothing half-done"
+  "src/billing/invoice_store.cpp|Transaction transaction;|holds a single write (the UPDATE of the accepted pieces of the invoice line, after its locked compare with the line as loaded): a cut leaves nothing half-done"
+  "src/admin/setup_store.cpp|Transaction transaction;|holds a single write (the UPDATE of every company's invoice prefix, after its locked compare with the rows as loaded): a cut leaves nothing half-done"
   "src/tools/year_parts.h|guard_(std::make_unique<Transaction>())|the sample year's loader of year_gen and the benchmark, not the program: no user action reaches it"
 )
 
