@@ -39,20 +39,26 @@ QByteArray digest_of(const Rows& rows)
     return hash.result();
 }
 
+// The statement that reads a stamp's rows; `locked` inside the save.
+QString stamp_select(const QString& table, const QString& key_column, bool in_order, bool locked)
+{
+    QString sql = "SELECT * FROM " + quoted_identifier(table);
+    if (!key_column.isEmpty())
+        sql += " WHERE " + quoted_identifier(key_column) + " = ?";
+    if (in_order)
+        sql += " ORDER BY id";
+    return sql + (locked ? " FOR UPDATE" : "");
+}
+
 std::optional<Row> read_row(const QString& table, const QString& key_column, const QVariant& key, bool locked)
 {
-    return db_first("SELECT * FROM " + quoted_identifier(table) + " WHERE " + quoted_identifier(key_column) +
-                        " = ?" + (locked ? " FOR UPDATE" : ""),
-                    {key});
+    return db_first(stamp_select(table, key_column, false, locked), {key});
 }
 
 Rows read_rows(const QString& table, const QString& key_column, const QVariant& key, bool locked)
 {
-    const bool keyed = !key_column.isEmpty();
-    return db_select("SELECT * FROM " + quoted_identifier(table) +
-                         (keyed ? " WHERE " + quoted_identifier(key_column) + " = ?" : QString()) + " ORDER BY id" +
-                         (locked ? " FOR UPDATE" : ""),
-                     keyed ? QVariantList{key} : QVariantList{});
+    return db_select(stamp_select(table, key_column, true, locked),
+                     key_column.isEmpty() ? QVariantList{} : QVariantList{key});
 }
 
 } // namespace
