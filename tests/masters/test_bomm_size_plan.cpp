@@ -285,8 +285,10 @@ TEST_F(SizePlan, ArticleCodesAreSavedShownAndResavedInPlace)
     EXPECT_EQ(rows[0].text("carton_wt_packed"), "12.5000");
     EXPECT_EQ(codes_shown(a), CODES + QStringList({"0.185", "0.6", "12.5"})) << "the saved row is shown again";
 
-    // A packing list screen copies the style's colour, description and code onto the row.
+    // A packing list screen copies the style's colour, description and code
+    // onto the row; the clerk shows the job card again before typing over it.
     db_exec("UPDATE bomm_sku SET color = 'NAVY', detail = 'Polo Tee', article = 'P-77'");
+    click(screen->show_button);
     QStringList changed = CODES;
     changed[6] = "A-XXXL";
     type_codes(a, changed, "0.2", "0.6", "13");
