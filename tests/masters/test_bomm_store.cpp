@@ -156,8 +156,8 @@ TEST_F(BommStore, ArticleCodesAddTheRowOnceThenUpdateItKeepingThePackingColumns)
 TEST_F(BommStore, APartChangedSinceItWasReadRefusesItsSave)
 {
     const int line = insert_fabric_line("ST-100", "JC1", "Cotton Twill", "1", "100", "100");
-    const QVariantList sizes = {"1", "2", "3", "4", "5", "6", "7", "8"};
-    const QVariantList codes = {"A-XS", "A-S", "A-M", "A-L", "A-XL", "A-XXL", "", "A-FS", "0.3", "1.5", "12"};
+    const Columns sizes = plan_sizes({"1", "2", "3", "4", "5", "6", "7", "8"});
+    const Columns codes = {{"xs", "A-XS"}, {"avg_wt", "0.3"}};
     const CostRollUp c = compute_roll_up(Decimal(100), Decimal(2), Decimal(10), Decimal(5));
     const CostPercentages p{Decimal(2), Decimal(10), Decimal(5)};
     const QString refused =
