@@ -63,7 +63,7 @@ TEST_F(InvoiceStore, AcceptedPiecesAreStoredOnTheirLineOnly)
     EXPECT_EQ(despatched_pieces(line).value_or(Decimal(-1)).text(), "38");
     EXPECT_FALSE(despatched_pieces(other + 100).has_value());
 
-    record_accepted_pieces(line, Decimal::from_stored("36.5"));
+    record_accepted_pieces(line, Decimal::from_stored("36.5"), invoice_line_stamp(line));
     EXPECT_EQ(first_text("SELECT xxxs FROM inv_det WHERE id = ?", {line}), "36.5000");
     EXPECT_EQ(first_text("SELECT xxxs FROM inv_det WHERE id = ?", {other}), "0.0000");
 }
