@@ -110,14 +110,15 @@ TEST_F(BommStore, ASizePlanRowReplacesOnlyItsKind)
 // size not given stays 0.
 TEST_F(BommStore, SavesNameTheirColumns)
 {
-    replace_size_plan("ST-100", "JC1", 2, "Pre Pack", {{"fs", "8"}, {"xs", "1"}, {"l", "4"}});
+    BomStamps read = bom_stamps("JC1");
+    replace_size_plan("ST-100", "JC1", 2, "Pre Pack", {{"fs", "8"}, {"xs", "1"}, {"l", "4"}}, read.size_plan);
     const Rows plan = size_plan_rows("JC1");
     ASSERT_EQ(plan.size(), 1u);
     EXPECT_EQ(plan[0].text("xs") + " " + plan[0].text("l") + " " + plan[0].text("fs") + " " + plan[0].text("m"),
               "1.0000 4.0000 8.0000 0.0000");
 
-    store_article_codes("ST-100", "JC1", {{"carton_wt_packed", "12"}, {"fs", " A-FS "}, {"xs", "A-XS"}});
-    store_article_codes("ST-100", "jc1", {{"m", "B-M"}, {"avg_wt", "0.3"}});
+    store_article_codes("ST-100", "JC1", {{"carton_wt_packed", "12"}, {"fs", " A-FS "}, {"xs", "A-XS"}}, read.codes);
+    store_article_codes("ST-100", "jc1", {{"m", "B-M"}, {"avg_wt", "0.3"}}, read.codes);
     const auto codes = article_codes("JC1");
     ASSERT_TRUE(codes);
     EXPECT_EQ(QStringList({codes->text("xs"), codes->text("m"), codes->text("fs"), codes->text("avg_wt"),
