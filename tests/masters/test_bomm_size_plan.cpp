@@ -363,14 +363,31 @@ struct SizePlanRaceWorker : SizePlan {
 // workstation and the round.
 TEST_F(SizePlanRaceWorker, SavesPlansInRounds)
 {
-    RaceDialogs answers({});
+    // A save refused because another workstation saved first is done again
+    // as the message asks: the job card opened again, the plan typed again.
+    RaceDialogs answers({{"Not Saved", Answer::Ok}});
     BommSizePlan* p = open_size_plan("JC1");
     ASSERT_NE(p, nullptr);
     for (int round = 0; round < race_rounds(); ++round) {
-        choose(list_named(p, "cmb_spec"), PLAN_KINDS[round % PLAN_KINDS.size()]);
-        type_sizes(p, QStringList(8, QString::number(race_tag(round))));
+        const auto type_plan = [&] {
+            choose(list_named(p, "cmb_spec"), PLAN_KINDS[round % PLAN_KINDS.size()]);
+            type_sizes(p, QStringList(8, QString::number(race_tag(round))));
+        };
+        type_plan();
         race_barrier_before_save("^DELETE FROM bomm_det ");
+        int refused = answers.count("Not Saved");
         click(p->add_button);
+        for (int again = 0; answers.count("Not Saved") > refused; ++again) {
+            ASSERT_LT(again, 20) << "round " << round << " never saved";
+            refused = answers.count("Not Saved");
+            s = show_job("JC1");
+            ASSERT_NE(s, nullptr);
+            if (!s->size_plan->specs_check->isChecked())
+                click(s->size_plan->specs_check);
+            p = s->size_plan;
+            type_plan();
+            click(p->add_button);
+        }
     }
 }
 
@@ -416,17 +433,29 @@ struct ArticleCodeRaceWorker : SizePlan {
 // carries the workstation and the round.
 TEST_F(ArticleCodeRaceWorker, SavesCodesInRounds)
 {
-    RaceDialogs answers({});
+    // A save refused because another workstation saved first is done again
+    // as the message asks: the job card shown again, the codes typed again.
+    RaceDialogs answers({{"Not Saved", Answer::Ok}});
     bomm* screen = open_bomm();
     ASSERT_NE(screen, nullptr);
     BommArticleCodes* a = screen->article_codes;
     for (int round = 0; round < race_rounds(); ++round) {
-        choose(list_named(screen, "cmb_job"), code_race_job_card(round));
-        click(screen->show_button);
         const QString tag = QString::number(race_tag(round));
-        type_codes(a, QStringList(8, "A-" + tag), tag, tag, tag);
+        const auto show_and_type = [&] {
+            choose(list_named(screen, "cmb_job"), code_race_job_card(round));
+            click(screen->show_button);
+            type_codes(a, QStringList(8, "A-" + tag), tag, tag, tag);
+        };
+        show_and_type();
         race_barrier_before_save("^SELECT COUNT\\(\\*\\) FROM bomm_sku WHERE");
+        int refused = answers.count("Not Saved");
         click(a->update_button);
+        for (int again = 0; answers.count("Not Saved") > refused; ++again) {
+            ASSERT_LT(again, 20) << "round " << round << " never saved";
+            refused = answers.count("Not Saved");
+            show_and_type();
+            click(a->update_button);
+        }
     }
 }
 
