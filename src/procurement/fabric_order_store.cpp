@@ -77,6 +77,19 @@ int refresh_bom_fabric_units(const QString& line_table, int number)
 
 namespace {
 
+// The sum of `column` over the lines of `member` from one supplier for one job
+// card and item; `keys` holds the supplier's id, the job card and the item.
+Decimal supplier_total(const FamilyMember& member, const char* column, const QVariantList& keys)
+{
+    return Decimal::from_stored(db_value("SELECT COALESCE(SUM(d." + QString(column) + "), 0) FROM " +
+                                             quoted_identifier(member.lines) + " d JOIN " +
+                                             quoted_identifier(member.header) +
+                                             " h ON h.tran_no = d.tran_no WHERE h.party_id = ? AND "
+                                             "d.track_key = UPPER(TRIM(?)) AND d.item_key = UPPER(TRIM(?))",
+                                         keys)
+                                    .toString());
+}
+
 // What the receipts of `receipts` from the order's supplier hold of the job
 // card and item of the order line `gone` of `orders`, beyond what the
 // supplier's order lines left order of them: the refusal, or nullopt.
@@ -90,20 +103,8 @@ std::optional<HeldLine> held_by_receipts(const FamilyMember& orders, const Famil
     if (!header)
         return std::nullopt;
     const QVariantList keys{header->integer(0), gone.text("track_code"), gone.text("item")};
-    const Decimal ordered = Decimal::from_stored(
-        db_value("SELECT COALESCE(SUM(d.tot_qty), 0) FROM " + quoted_identifier(orders.lines) + " d JOIN " +
-                     quoted_identifier(orders.header) +
-                     " h ON h.tran_no = d.tran_no WHERE h.party_id = ? AND d.track_key = UPPER(TRIM(?)) "
-                     "AND d.item_key = UPPER(TRIM(?))",
-                 keys)
-            .toString());
-    const Decimal received = Decimal::from_stored(
-        db_value("SELECT COALESCE(SUM(d.qty), 0) FROM " + quoted_identifier(receipts.lines) + " d JOIN " +
-                     quoted_identifier(receipts.header) +
-                     " h ON h.tran_no = d.tran_no WHERE h.party_id = ? AND d.track_key = UPPER(TRIM(?)) "
-                     "AND d.item_key = UPPER(TRIM(?))",
-                 keys)
-            .toString());
+    const Decimal ordered = supplier_total(orders, "tot_qty", keys);
+    const Decimal received = supplier_total(receipts, "qty", keys);
     if (received <= ordered)
         return std::nullopt;
     const QString job_card = gone.text("track_code").trimmed();
