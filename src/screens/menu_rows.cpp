@@ -2,6 +2,7 @@
 
 #include "core/app/globals.h"
 #include "core/app/screen_host.h"
+#include "shared_store/production_stages.h"
 
 namespace {
 
@@ -101,21 +102,21 @@ Values tables(const QString& master, const QString& detail)
 
 // Every production command works on all job cards and names the stage whose
 // balance feeds the pending figures (empty for none).
-Values production(const QString& stage, const QString& prev_stage)
+Values production(const ProductionStage& stage)
 {
-    return [=] {
+    return [&stage] {
         g_drilldown = false;
         g_track_code.clear();
-        g_prev_stage = prev_stage;
-        g_stage = stage;
+        g_prev_stage = stage.prev_stage;
+        g_stage = stage.table;
     };
 }
 
-Values production_register(const QString& stage, bool clears_track_code)
+Values production_register(const ProductionStage& stage)
 {
-    return [=] {
-        g_stage = stage;
-        if (clears_track_code)
+    return [&stage] {
+        g_stage = stage.table;
+        if (stage.register_clears_job_card)
             g_track_code.clear();
     };
 }
@@ -286,33 +287,18 @@ std::vector<MenuEntry> menu_rows()
 
     // ---- Production Process
     t.push_back(menu("", "mnuprod_prc", "Production Process"));
-    t.push_back(command("mnuprod_prc", "mnucutiss", "Cutting Issue(Fabric & Trims)", "cut_iss",
-                        tables("cut_iss_master", "cut_iss_det")));
-    t.push_back(command("mnuprod_prc", "mnucutting", "Cutting Receive", "prod_process",
-                        production("cutting", ""), {{"toplabel", "Cutting"}}, "cutting"));
-    t.push_back(separator("mnuprod_prc"));
-    t.push_back(command("mnuprod_prc", "mnustich", "Stitching Issue && Receive", "prod_process",
-                        production("stich", "cutting"), {{"toplabel", "STITCHING"}}, "stich"));
-    t.push_back(separator("mnuprod_prc"));
-    t.push_back(command("mnuprod_prc", "mnu_qual", "Quality Issue && Receive", "prod_process",
-                        production("checking", "stich"), {{"toplabel", "Quality Checking"}},
-                        "checking"));
-    t.push_back(separator("mnuprod_prc"));
-    t.push_back(command("mnuprod_prc", "mnupress", "Press Issue && Receive", "prod_process",
-                        production("press", "checking"), {{"toplabel", "Ironing or Pressing"}},
-                        "press"));
-    t.push_back(command("mnuprod_prc", "mnufinalpack", "Final Packing  Issue && Receive", "prod_process",
-                        production("packing", "press"), {{"toplabel", "Final Packing"}}, "packing"));
-    t.push_back(hidden("mnuprod_prc", "mnusampledd", "Sample Issue && Receive"));
-    t.push_back(hidden("mnuprod_prc", "mnurej", "Rejection"));
-    t.push_back(command("mnuprod_prc", "mnujobiss", "Job Work Issue", "prod_process",
-                        production("job", ""), {{"toplabel", "Job Work Issue"}}, "job"));
-    t.push_back(separator("mnuprod_prc"));
-    t.push_back(command("mnuprod_prc", "mnuembspecial", "Job Work Cloth Iss(Emboidery Special)", "emb_cut_iss",
-                        tables("emb_iss_master", "emb_iss_det")));
-    t.push_back(command("mnuprod_prc", "mnuebrec", "Emboidery WoprkReceived", "prod_process",
-                        production("EMBROIDERY", ""), {{"toplabel", "EMBROIDERY"}}, "EMBROIDERY"));
-    t.push_back(separator("mnuprod_prc"));
+    for (const ProductionStage& stage : production_stages()) {
+        if (stage.cloth_entry.name)
+            t.push_back(command("mnuprod_prc", stage.cloth_entry.name, stage.cloth_entry.caption,
+                                stage.cloth_screen, tables(stage.cloth_master, stage.cloth_detail)));
+        if (stage.entry_hidden)
+            t.push_back(hidden("mnuprod_prc", stage.entry.name, stage.entry.caption));
+        else
+            t.push_back(command("mnuprod_prc", stage.entry.name, stage.entry.caption, "prod_process",
+                                production(stage), {{"toplabel", stage.title}}, stage.table));
+        if (stage.separator_after)
+            t.push_back(separator("mnuprod_prc"));
+    }
 
     // ---- Despathing
     t.push_back(menu("", "mnudesp", "Despathing"));
@@ -380,20 +366,10 @@ std::vector<MenuEntry> menu_rows()
     doc_register("mnuempreg", "Embriodery Issue Register", "Embriodery Issue Register", "emb_iss_master",
                  "emb_iss_det");
     t.push_back(separator(inv));
-    t.push_back(command(inv, "mnucutreginew", "Cutting Register", "prod_register",
-                        production_register("cutting", false), {}, "cutting"));
-    t.push_back(command(inv, "mnustichregi", "Stitch Register", "prod_register",
-                        production_register("stich", true), {}, "stich"));
-    t.push_back(command(inv, "mnucheckingregi", "Checking Register", "prod_register",
-                        production_register("checking", true), {}, "checking"));
-    t.push_back(command(inv, "mnuoack", "Press Register", "prod_register",
-                        production_register("press", false), {}, "press"));
-    t.push_back(command(inv, "mnupackregister", "Packing Register", "prod_register",
-                        production_register("packing", true), {}, "packing"));
-    t.push_back(command(inv, "mnujobregi", "Job Work Issue Register", "prod_register",
-                        production_register("job", false), {}, "job"));
-    t.push_back(command(inv, "mnuempre", "EMBROIDERY  Register", "prod_register",
-                        production_register("EMBROIDERY", true), {}, "EMBROIDERY"));
+    for (const ProductionStage& stage : production_stages())
+        if (stage.register_entry.name)
+            t.push_back(command(inv, stage.register_entry.name, stage.register_entry.caption, "prod_register",
+                                production_register(stage), {}, stage.table));
     t.push_back(separator(inv));
     t.push_back(command(inv, "Jobcardsummary", "Job Card Summary", "Job_card_summary"));
     t.push_back(routine(inv, "mnureind", "Reindexing", {}));

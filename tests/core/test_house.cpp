@@ -734,9 +734,7 @@ TEST(HouseChecks, AClassDefinedInTwoFilesIsFound)
 
 // Files of the house that a check still finds, each with its reason. An entry
 // that no longer holds fails too: it must not hide a new fault.
-const QMap<QString, QString> STILL_SO = {
-    {"stages screens/menu_rows.cpp", "the production commands still hand their stage over by name"},
-};
+const QMap<QString, QString> STILL_SO = {};
 
 void expect_none(const char* check, const QStringList& faults, int files)
 {
