@@ -8,6 +8,8 @@
 #include "orders/buyer_po_regi_store.h"
 #include "shared_store/master_lists.h"
 
+#include <QLabel>
+
 namespace {
 
 const QList<GridColumn>& register_columns()
@@ -41,8 +43,6 @@ RegisterLayout register_layout()
                 {K::TypedList, "cmb_party", "Party", "Label7", 30, "Party"},
                 {K::Buttons},
                 {K::List, "stk_sort", "Sorting By", "Label3"},
-                {K::Hidden, "txt_master"},
-                {K::Hidden, "txt_detail"},
             }};
 }
 
@@ -53,12 +53,11 @@ buyer_po_regi::buyer_po_regi() : Screen("buyer_po_regi")
     view_ = new RegisterScreen(this, register_layout(), [this] { show_lines(); }, [this] { exit_screen(); });
     party_ = view_->filter("cmb_party");
     sort_ = view_->filter("stk_sort");
-    header_table_ = view_->filter("txt_master");
-    line_table_ = view_->filter("txt_detail");
 }
 
 bool buyer_po_regi::load()
 {
+    view_->title_band()->setText(hand_over().title);
     fill_combo(party_->list(), main_buyers_by_name(), "name", "id", ComboEntry{"< All> ", 0});
     sort_->list()->add_items({"Entry No", "Date", "Job Card"}, {});
     sort_->list()->setCurrentIndex(0);
@@ -75,6 +74,6 @@ void buyer_po_regi::show_lines()
     if (party_->list()->chosen_index() > 0)
         party = party_->current_id();
     view_->show_rows(register_columns(),
-                     buyer_order_lines(header_table_->text(), line_table_->text(), party, sort_->text()),
+                     buyer_order_lines(hand_over().master_table, hand_over().detail_table, party, sort_->text()),
                      {.empty_rows = 2, .empty_rows_when_none = 0}, "Material Issue");
 }

@@ -23,6 +23,4 @@ private:
     RegisterScreen* view_;
     Field* party_;
     Field* sort_;
-    Field* header_table_;
-    Field* line_table_;
 };

@@ -112,9 +112,7 @@ RegisterLayout register_layout()
                         {K::TypedList, "cmb_party", "Party", "Label7", 30, "Party"},
                         {K::TypedList, "Combo1", "PRODUCT", "Label2", 30, "PRODUCT"},
                         {K::List, "sort_type", "Sort By", "Label4"},
-                        {K::Buttons},
-                        {K::Hidden, "txt_master"},
-                        {K::Hidden, "txt_detail"}},
+                        {K::Buttons}},
             .excel_name = "Command2",
             .excel_caption = "Export",
             .excel_side = BarSide::Right};
@@ -129,8 +127,6 @@ pend_regi::pend_regi() : Screen("pend_regi")
     party_ = view_->filter("cmb_party");
     item_ = view_->filter("Combo1");
     sort_ = view_->filter("sort_type");
-    header_table_ = view_->filter("txt_master");
-    line_table_ = view_->filter("txt_detail");
 
     // Under the order lines, the receipt lines with their own Export, then the totals.
     receipts_grid_ = named(new Grid, "G2");
@@ -182,7 +178,9 @@ void pend_regi::activate()
 void pend_regi::take_tables()
 {
     tables_.reset();
-    tables_ = pending_tables(header_table_->text(), line_table_->text(), g_pending_rec_master, g_pending_rec_detail);
+    const HandOver& set = hand_over();
+    view_->title_band()->setText(set.title);
+    tables_ = pending_tables(set.master_table, set.detail_table, set.pending_rec_master, set.pending_rec_detail);
 }
 
 void pend_regi::fill_lists()
@@ -197,7 +195,7 @@ void pend_regi::fill_lists()
     // Trims in the accessories mode (an order header table beginning with "T"),
     // fabrics otherwise. The item and supplier lists hold the first entries of
     // their master, then those matching what is typed, after their "all" entry.
-    const bool trims = header_table_->text().trimmed().toUpper().startsWith('T');
+    const bool trims = hand_over().master_table.trimmed().toUpper().startsWith('T');
     fill_master_filter(item_->list(), {trims ? "trim" : "fabric"}, ALL_ITEMS);
     fill_master_filter(party_->list(), {"supplier"}, "< All> ");
 
@@ -281,15 +279,12 @@ Screen* open_pending_report_for_job_card(const QString& dashboard_column, const 
             continue;
         g_drilldown = true;
         g_track_code = track_code;
-        Screen* s = open_screen("pend_regi", {.mode = m.order_header});
-        if (!s)
-            return nullptr;
-        set_screen_control(s, "Label1", m.title);
-        set_screen_control(s, "txt_master", m.order_header);
-        set_screen_control(s, "txt_detail", m.order_lines);
-        g_pending_rec_master = m.receipt_header;
-        g_pending_rec_detail = m.receipt_lines;
-        return show_screen("pend_regi", {.mode = m.order_header});
+        return show_screen("pend_regi", {.mode = m.order_header,
+                                         .title = m.title,
+                                         .master_table = m.order_header,
+                                         .detail_table = m.order_lines,
+                                         .pending_rec_master = m.receipt_header,
+                                         .pending_rec_detail = m.receipt_lines});
     }
     return nullptr;
 }

@@ -46,8 +46,6 @@ private:
     Field* party_;
     Field* item_;
     Field* sort_;
-    Field* header_table_;
-    Field* line_table_;
     Grid* receipts_grid_;
     QLabel* issued_total_;
     QLabel* received_total_;

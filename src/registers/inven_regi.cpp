@@ -88,9 +88,7 @@ RegisterLayout register_layout()
             .filters = {{K::TypedList, "cmb_party", "Party", "Label2", 35, "Party"},
                         {K::TypedList, "cmb_job", "Job Card", "Label3", 15, "Job Card"},
                         {K::TypedList, "stk_sort", "Sorting By", "Label4", 0, "Sorting By"},
-                        {K::Buttons},
-                        {K::Hidden, "txt_master"},
-                        {K::Hidden, "txt_detail"}},
+                        {K::Buttons}},
             .excel_name = "Command2"};
 }
 
@@ -102,8 +100,6 @@ inven_regi::inven_regi() : Screen("inven_regi")
     party_ = view_->filter("cmb_party");
     job_card_ = view_->filter("cmb_job");
     sort_ = view_->filter("stk_sort");
-    header_table_ = view_->filter("txt_master");
-    line_table_ = view_->filter("txt_detail");
 
     Grid* grid = view_->grid();
     connect(view_->excel_button(), &QPushButton::clicked, this, guarded([grid] { export_grid_to_excel(grid); }));
@@ -112,6 +108,7 @@ inven_regi::inven_regi() : Screen("inven_regi")
 
 bool inven_regi::load()
 {
+    view_->title_band()->setText(hand_over().title);
     party_->list()->clear_items();
     fill_job_list();
     sort_->list()->add_items(SORTS, {});
@@ -156,7 +153,7 @@ void inven_regi::fill_job_list()
 void inven_regi::fill_party_list()
 {
     ItemCombo* parties = party_->list();
-    if (is_buyer_document(header_table_->text())) {
+    if (is_buyer_document(hand_over().master_table)) {
         MasterSource buyers{"buyer", {}, "loc_name"};
         buyers.place_open = " ( ";
         buyers.place_close = " )";
@@ -181,7 +178,7 @@ void inven_regi::show_register()
     if (refused(refuse_unlisted_among({job_card_, sort_})) || refused(refuse_blank(*sort_)))
         return;
     // Only the pairs of the order family, packing lists and invoices reach SQL.
-    const RegisterTables tables = register_tables(header_table_->text(), line_table_->text());
+    const RegisterTables tables = register_tables(hand_over().master_table, hand_over().detail_table);
     Grid* grid = view_->grid();
     const QList<GridColumn> columns =
         register_columns(tables, grid->horizontalHeader()->defaultSectionSize() * Grid::TWIPS_PER_PIXEL);
@@ -197,7 +194,7 @@ void inven_regi::show_register()
     const int sort = sort_->list()->chosen_index();
     if (sort >= 0)
         choice.order = static_cast<RegisterOrder>(sort);
-    choice.goods_received = g_register_grn;
+    choice.goods_received = hand_over().register_grn;
     const bool has_item = tables.kind == RegisterKind::Order || tables.kind == RegisterKind::Line;
     // One grid row per line, or per document.
     view_->show_rows(columns, read_inventory_register(tables, choice),
@@ -251,15 +248,11 @@ Screen* open_register_for_job_card(const QString& dashboard_column, const QStrin
             continue;
         g_drilldown = true;
         g_track_code = track_code;
-        g_register_grn = false;
         // The same mode as the menu's packing list and invoice registers.
-        Screen* s = open_screen("inven_regi", {.mode = r.master});
-        if (!s)
-            return nullptr;
-        set_screen_control(s, "Label1", r.title);
-        set_screen_control(s, "txt_master", r.master);
-        set_screen_control(s, "txt_detail", r.detail);
-        return show_screen("inven_regi", {.mode = r.master});
+        return show_screen("inven_regi", {.mode = r.master,
+                                          .title = r.title,
+                                          .master_table = r.master,
+                                          .detail_table = r.detail});
     }
     return nullptr;
 }

@@ -37,8 +37,6 @@ private:
     Field* party_;
     Field* job_card_;
     Field* sort_;
-    Field* header_table_;
-    Field* line_table_;
     // The tables of the last Show: Delete works on these.
     std::optional<RegisterTables> shown_;
 };

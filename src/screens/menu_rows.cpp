@@ -64,6 +64,14 @@ MenuEntry command(const QString& parent, const QString& name, const QString& cap
     return e;
 }
 
+MenuEntry command(const QString& parent, const QString& name, const QString& caption, const QString& screen,
+                  Values values, HandOver set)
+{
+    MenuEntry e = command(parent, name, caption, screen, std::move(set));
+    e.values = std::move(values);
+    return e;
+}
+
 MenuEntry routine(const QString& parent, const QString& name, const QString& caption, Values run)
 {
     MenuEntry e = menu(parent, name, caption);
@@ -121,10 +129,10 @@ Values production_register(const ProductionStage& stage)
     };
 }
 
-std::vector<ControlSetting> register_controls(const QString& title, const QString& master,
-                                              const QString& detail)
+// A register lists the documents of one header and line table, under its title.
+HandOver register_of(const QString& title, const QString& master, const QString& detail)
 {
-    return {{"Label1", title}, {"txt_master", master}, {"txt_detail", detail}};
+    return {.mode = master, .title = title, .master_table = master, .detail_table = detail};
 }
 
 Values clear_track_code()
@@ -132,12 +140,14 @@ Values clear_track_code()
     return [] { g_track_code.clear(); };
 }
 
-Values pending_receipts(const QString& master, const QString& detail)
+// A pending report sets the orders of one table pair against the receipts of another.
+HandOver pending_of(const QString& title, const QString& master, const QString& detail, const QString& rec_master,
+                    const QString& rec_detail)
 {
-    return [=] {
-        g_pending_rec_master = master;
-        g_pending_rec_detail = detail;
-    };
+    HandOver set = register_of(title, master, detail);
+    set.pending_rec_master = rec_master;
+    set.pending_rec_detail = rec_detail;
+    return set;
 }
 
 } // namespace
@@ -201,8 +211,8 @@ std::vector<MenuEntry> menu_rows()
     // ---- Buyer Purchase Order
     t.push_back(menu("", "mnupo", "Buyer Purchase Order"));
     t.push_back(command("mnupo", "mnuponew", "Entry", "poform"));
-    t.push_back(command("mnupo", "mnuordreg", "Register", "buyer_po_regi", {},
-                        register_controls("Buyer PO Register", "po_master", "po_det")));
+    t.push_back(command("mnupo", "mnuordreg", "Register", "buyer_po_regi",
+                        register_of("Buyer PO Register", "po_master", "po_det")));
     t.push_back(separator("mnupo"));
     t.push_back(command("mnupo", "mnudespinsp", "Despatch Instructions", "po_dist"));
 
@@ -221,23 +231,20 @@ std::vector<MenuEntry> menu_rows()
     t.push_back(command("mnuorec", "mnugrey", "Fabric  Purchase Order ", "grey_poform",
                         document("grey_po", "grey_po_master", "grey_po_det"), {hide("lframe")},
                         "grey_po_master"));
-    t.push_back(command("mnuorec", "fab_regi", "Fabric  PO Register", "inven_regi", {},
-                        register_controls("Fabric Purchase Order Register", "grey_po_master", "grey_po_det"),
-                        "grey_po_master"));
-    t.push_back(command("mnuorec", "Feb_pending", "Fabric  PO Pending Reports", "pend_regi", clear_track_code(),
-                        register_controls("Fabric Pending Purchase Orders", "grey_po_master", "grey_po_det"),
-                        "grey_po_master", pending_receipts("grey_rec_master", "grey_rec_DET")));
+    t.push_back(command("mnuorec", "fab_regi", "Fabric  PO Register", "inven_regi",
+                        register_of("Fabric Purchase Order Register", "grey_po_master", "grey_po_det")));
+    t.push_back(command("mnuorec", "Feb_pending", "Fabric  PO Pending Reports", "pend_regi",
+                        clear_track_code(), pending_of("Fabric Pending Purchase Orders", "grey_po_master", "grey_po_det",
+                                   "grey_rec_master", "grey_rec_DET")));
     t.push_back(separator("mnuorec"));
     t.push_back(command("mnuorec", "mnuacc", "Accessories Purchase Order ", "grey_poform",
                         document("acc_po", "trim_po_master", "trim_po_det"), {hide("lframe")},
                         "trim_po_master"));
-    t.push_back(command("mnuorec", "mnupopend", "Accessories PO Register", "inven_regi", {},
-                        register_controls("Trim Purchase Order Register", "trim_po_master", "trim_po_det"),
-                        "trim_po_master"));
-    t.push_back(command("mnuorec", "mnu_acc_pend", "Accessories PO Pendings", "pend_regi", clear_track_code(),
-                        register_controls("Accessories(Trima) Pending Purchase Orders", "trim_po_master",
-                                          "trim_po_det"),
-                        "trim_po_master", pending_receipts("trim_rec_master", "trim_rec_DET")));
+    t.push_back(command("mnuorec", "mnupopend", "Accessories PO Register", "inven_regi",
+                        register_of("Trim Purchase Order Register", "trim_po_master", "trim_po_det")));
+    t.push_back(command("mnuorec", "mnu_acc_pend", "Accessories PO Pendings", "pend_regi",
+                        clear_track_code(), pending_of("Accessories(Trima) Pending Purchase Orders", "trim_po_master", "trim_po_det",
+                                   "trim_rec_master", "trim_rec_DET")));
 
     // ---- Purchase
     t.push_back(menu("", "mnupurchase", "Purchase"));
@@ -258,12 +265,12 @@ std::vector<MenuEntry> menu_rows()
     t.push_back(command("mnustockiss", "mnuprinting", "Printing Job Order and challan Issue", "grey_poform",
                         document("prn_chn", "print_po_master", "print_po_det"), {}, "print_po_master"));
     t.push_back(separator("mnustockiss"));
-    t.push_back(command("mnustockiss", "mnupendye", "Pending Report(Dye)", "pend_regi", clear_track_code(),
-                        register_controls("Dye Pending Reports", "dye_po_master", "dye_po_det"),
-                        "dye_po_master", pending_receipts("dye_rec_master", "dye_rec_DET")));
-    t.push_back(command("mnustockiss", "mnupendprint", "Pending Report(Print)", "pend_regi", clear_track_code(),
-                        register_controls("Printing Pending Reports", "print_po_master", "print_po_det"),
-                        "print_po_master", pending_receipts("print_rec_master", "print_rec_DET")));
+    t.push_back(command("mnustockiss", "mnupendye", "Pending Report(Dye)", "pend_regi",
+                        clear_track_code(), pending_of("Dye Pending Reports", "dye_po_master", "dye_po_det", "dye_rec_master",
+                                   "dye_rec_DET")));
+    t.push_back(command("mnustockiss", "mnupendprint", "Pending Report(Print)", "pend_regi",
+                        clear_track_code(), pending_of("Printing Pending Reports", "print_po_master", "print_po_det",
+                                   "print_rec_master", "print_rec_DET")));
     t.push_back(separator("mnustockiss"));
     t.push_back(command("mnustockiss", "fissmisc", "Fabric Issue (Miscr Work)", "grey_poform",
                         document("grey_chn", "grey_iss_master", "grey_iss_det"), {}, "grey_iss_master"));
@@ -306,23 +313,24 @@ std::vector<MenuEntry> menu_rows()
     t.push_back(separator("mnudesp"));
     t.push_back(command("mnudesp", "mnupack2", "Packing List (Style 2)", "packing2"));
     t.push_back(command("mnudesp", "mnupackr", "Register", "inven_regi",
-                        [] { g_track_code.clear(); g_register_grn = false; },
-                        register_controls("Packing List Register", "pack_master", "pack_det"), "pack_master"));
+                        clear_track_code(), register_of("Packing List Register", "pack_master", "pack_det")));
 
     // ---- Billing
     t.push_back(menu("", "mnubill", "Billing"));
     t.push_back(command("mnubill", "mnuinv", "GST Invoice", "invoice"));
     t.push_back(command("mnubill", "dd", "Invoice Register", "inven_regi",
-                        [] { g_track_code.clear(); g_register_grn = false; },
-                        register_controls("Invoice Register Register", "inv_master", "inv_det"), "inv_master"));
+                        clear_track_code(), register_of("Invoice Register Register", "inv_master", "inv_det")));
 
     // ---- GRN
     t.push_back(menu("", "grn", "GRN"));
     t.push_back(command("grn", "grnentry", "Entry", "grn_form"));
-    t.push_back(command("grn", "grnregister", "Register", "inven_regi",
-                        [] { g_track_code.clear(); g_register_grn = true; },
-                        register_controls("Invoice Register Register", "inv_master", "inv_det"),
-                        "inv_master grn"));
+    t.push_back(command("grn", "grnregister", "Register", "inven_regi", clear_track_code(), [] {
+                            // The invoice register listing what was received against the invoices.
+                            HandOver set = register_of("Invoice Register Register", "inv_master", "inv_det");
+                            set.mode = "inv_master grn";
+                            set.register_grn = true;
+                            return set;
+                        }()));
 
     // ---- commands on the menu bar itself
     t.push_back(command("", "mnuordermon", "Order Monitoring", "order_dashboard"));
@@ -333,7 +341,7 @@ std::vector<MenuEntry> menu_rows()
     auto doc_register = [&](const QString& name, const QString& caption_text, const QString& title,
                             const QString& master, const QString& detail) {
         t.push_back(command(inv, name, caption_text, "inven_regi", clear_track_code(),
-                            register_controls(title, master, detail), master));
+                            register_of(title, master, detail)));
     };
     t.push_back(menu("", inv, "Inventory Reports"));
     t.push_back(command(inv, "mnustockregi", "Stock Register Fabric", "stock_register_fabric"));

@@ -16,6 +16,9 @@
 //    reads its row;
 //  - the kit takes the screen's field, not the widget the field was declared
 //    on, and no field is looked up again from its box.
+//  - a screen is opened with what it is for: it reads its hand-over set,
+//    never a shared value its opener wrote, nor a control of another screen
+//    set or found by its name.
 // Each check is a scanner over a file's text; the planted cases show each
 // finds what it looks for and passes over what is allowed.
 
@@ -373,6 +376,32 @@ QStringList control_named_members(const SourceFile& f)
     return found;
 }
 
+// The shared values an opener once wrote for the screen it opened.
+const QStringList HAND_OVER_GLOBALS = {
+    "g_master_table", "g_detail_table", "g_doc_mode",           "g_stage",           "g_prev_stage",
+    "g_track_code",   "g_drilldown",    "g_name_table",         "g_name_caption",    "g_party_id",
+    "g_party_form_mode", "g_pending_rec_master", "g_pending_rec_detail", "g_register_grn", "g_misc_inward",
+    "g_doc_type",     "g_stock_summary_flag"};
+
+// A screen handed its job past its hand-over set: a shared value an opener
+// writes for it, or a control of a screen set or looked up by its name.
+QStringList hand_over_past_the_set(const SourceFile& f)
+{
+    QStringList found;
+    static const QRegularExpression global("\\b(" + HAND_OVER_GLOBALS.join('|') + ")\\b");
+    for (auto it = global.globalMatch(f.text); it.hasNext();) {
+        const auto m = it.next();
+        found << where(f, line_of(f.text, m.capturedStart())) + " hands over through " + m.captured(1);
+    }
+    static const QRegularExpression by_name(
+        R"re(\bset_screen_control\s*\(|\bfindChild\s*<[^>]*>\s*\(\s*"\w+")re");
+    for (auto it = by_name.globalMatch(f.text); it.hasNext();) {
+        const auto m = it.next();
+        found << where(f, line_of(f.text, m.capturedStart())) + " reaches a control by its name: " + m.captured(0);
+    }
+    return found;
+}
+
 // A file's text with its anonymous namespaces left out: what it declares for
 // the whole program.
 QString outside_anonymous_namespaces(const QString& text)
@@ -558,6 +587,8 @@ Check check_named(const QString& name, const QSet<QString>& tables)
         return kit_widget_parameters;
     if (name == "field lookups")
         return field_lookups;
+    if (name == "hand-over")
+        return hand_over_past_the_set;
     return control_named_members;
 }
 
@@ -699,6 +730,20 @@ const Planted PLANTED[] = {
     {"kit widgets", "core/kit/x.cpp", "bool date_accepted(QLineEdit* box) { return true; }\n", "", 0},
     {"field lookups", "core/kit/x.cpp",
      "const Field* f = field_of(box);\nif (Field* g = field_of(list)) {}\nfor (Field* f : fields_of(window)) {}\n", "", 2},
+    // A screen reading what its opener wrote, and an opener writing a
+    // register's hidden boxes or finding another screen's title by name.
+    {"hand-over", "orders/x.cpp",
+     "bool X::load() { table_ = g_master_table; if (g_drilldown) show(g_track_code); return true; }\n"
+     "void open_x() { g_stage = \"cutting\"; Screen* s = open_screen(\"x\");\n"
+     "  set_screen_control(s, \"txt_master\", \"po_master\");\n"
+     "  s->findChild<QLabel*>(\"toplabel\")->setText(\"Cutting\"); }\n",
+     "", 6},
+    // Reading the set, handing one over, and the login's shared values.
+    {"hand-over", "orders/x.cpp",
+     "bool X::load() { table_ = hand_over().master_table; stage_ = hand_over().stage; return true; }\n"
+     "void open_x() { show_screen(\"x\", {.mode = \"cutting\", .stage = \"cutting\"}); }\n"
+     "QString folder() { return g_report_dir + g_company_code + g_track_codes; }\n",
+     "", 0},
     {"control names", "orders/x.h",
      "class X : public Screen {\n    QLineEdit* txt_rate = nullptr;\n    ItemCombo* Combo1;\n    Grid* g;\n"
      "    QPushButton* Command1 = nullptr;\n    Field* rate_ = nullptr;\n    Grid* lines_grid_;\n"
@@ -734,7 +779,34 @@ TEST(HouseChecks, AClassDefinedInTwoFilesIsFound)
 
 // Files of the house that a check still finds, each with its reason. An entry
 // that no longer holds fails too: it must not hide a new fault.
-const QMap<QString, QString> STILL_SO = {};
+const QMap<QString, QString> STILL_SO = {
+    {"hand-over core/app/globals.cpp", "the shared values not yet moved into the hand-over set are defined here"},
+    {"hand-over core/app/globals.h", "the shared values not yet moved into the hand-over set are declared here"},
+    {"hand-over core/app/menu_table.cpp", "rows still setting a control by name (the production title, the party forms' captions)"},
+    {"hand-over core/app/screen_host.cpp", "set_screen_control stays until its last caller reads its set"},
+    {"hand-over core/app/screen_host.h", "set_screen_control stays until its last caller reads its set"},
+    {"hand-over screens/menu_rows.cpp", "still hands over through g_detail_table g_doc_mode g_drilldown g_master_table g_misc_inward g_party_form_mode g_party_id g_prev_stage g_stage g_stock_summary_flag g_track_code"},
+    {"hand-over screens/start_screen.cpp", "still hands over through a control found by its name g_drilldown g_stage"},
+    {"hand-over masters/bomm.cpp", "still hands over through g_track_code"},
+    {"hand-over masters/party_list.cpp", "still hands over through g_party_id"},
+    {"hand-over masters/party_master.cpp", "still hands over through g_party_id"},
+    {"hand-over monitoring/dashboard_drilldown.cpp", "still hands over through g_detail_table g_drilldown g_master_table g_prev_stage g_track_code"},
+    {"hand-over monitoring/order_dashboard.cpp", "still hands over through g_drilldown g_track_code"},
+    {"hand-over orders/job_card.cpp", "still hands over through g_drilldown g_track_code"},
+    {"hand-over orders/po_dist.cpp", "still hands over through g_drilldown g_track_code"},
+    {"hand-over procurement/grey_poform.cpp", "still hands over through g_detail_table g_doc_mode g_master_table"},
+    {"hand-over procurement/pend_regi.cpp", "still hands over through g_drilldown g_track_code"},
+    {"hand-over production/Job_card_summary.cpp", "still hands over through g_drilldown g_track_code"},
+    {"hand-over production/prod_process.cpp", "still hands over through g_drilldown g_prev_stage g_track_code"},
+    {"hand-over production/prod_register.cpp", "still hands over through g_stage"},
+    {"hand-over production/production_openers.cpp", "still hands over through a control found by its name g_drilldown g_prev_stage g_stage g_track_code"},
+    {"hand-over quality/doc_master.cpp", "still hands over through g_doc_type g_drilldown g_track_code"},
+    {"hand-over registers/inven_regi.cpp", "still hands over through g_drilldown g_track_code"},
+    {"hand-over stores/goods_iss.cpp", "still hands over through g_detail_table g_master_table"},
+    {"hand-over stores/goods_rcv.cpp", "still hands over through g_doc_mode g_misc_inward"},
+    {"hand-over stores/material_issue.cpp", "still hands over through g_detail_table g_master_table"},
+    {"hand-over stores/stock_entry.cpp", "still hands over through g_detail_table g_master_table"},
+};
 
 void expect_none(const char* check, const QStringList& faults, int files)
 {
@@ -840,6 +912,12 @@ TEST(House, NoFieldIsLookedUpFromItsBox)
     EXPECT_GT(files.size(), 450u);
     const QStringList faults = faults_of(files, field_lookups);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << "\n" << faults.join("\n").toStdString();
+}
+
+TEST(House, AScreenIsOpenedWithItsHandOverSet)
+{
+    const auto files = files_of(QStringList{"core/app", "screens"} + BUSINESS_FOLDERS);
+    expect_none("hand-over", faults_of(files, hand_over_past_the_set), int(files.size()));
 }
 
 TEST(House, NoTwoFilesDefineAClassOfOneName)

@@ -307,14 +307,21 @@ TEST_F(Menu, EveryCommandHandsOverItsValuesAndControlsAndShowsItsScreen)
     EXPECT_GT(commands, 50);
 }
 
-TEST_F(Menu, PendingReportReceivesReceiptTablesOnlyWhenActivated)
+TEST_F(Menu, PendingReportIsHandedItsOrderAndReceiptTables)
 {
-    g_pending_rec_master = "before";
     run_menu("Feb_pending");
     FakeScreen* s = fake("pend_regi");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->at_load.value("g_pending_rec_master"), "before");
-    EXPECT_EQ(s->at_activate.value("g_pending_rec_master"), "grey_rec_master");
+    EXPECT_EQ(s->hand_over().title, "Fabric Pending Purchase Orders");
+    EXPECT_EQ(s->hand_over().master_table, "grey_po_master");
+    EXPECT_EQ(s->hand_over().detail_table, "grey_po_det");
+    EXPECT_EQ(s->hand_over().pending_rec_master, "grey_rec_master");
+    EXPECT_EQ(s->hand_over().pending_rec_detail, "grey_rec_DET");
+    run_menu("mnupendye");
+    s = fake("pend_regi");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->loads, 1) << "another table pair is another mode";
+    EXPECT_EQ(s->hand_over().pending_rec_master, "dye_rec_master");
 }
 
 TEST_F(Menu, OpenScreenInSameModeIsActivatedNotLoadedAgain)
@@ -349,10 +356,10 @@ TEST_F(Menu, GenericScreenChosenInAnotherModeIsLoadedAfresh)
 TEST_F(Menu, FlagsFollowTheLastCommand)
 {
     run_menu("grnregister");
-    EXPECT_TRUE(g_register_grn);
+    EXPECT_TRUE(fake("inven_regi")->hand_over().register_grn);
     run_menu("dd");
-    EXPECT_FALSE(g_register_grn);
-    EXPECT_EQ(fake("inven_regi")->findChild<QLabel*>("Label1")->text(), "Invoice Register Register");
+    EXPECT_FALSE(fake("inven_regi")->hand_over().register_grn);
+    EXPECT_EQ(fake("inven_regi")->hand_over().title, "Invoice Register Register");
 
     run_menu("mnuaccinw");
     EXPECT_TRUE(g_misc_inward);

@@ -155,10 +155,10 @@ TEST_F(DrilldownTest, EachColumnOpensItsScreenInItsModeOrNothing)
             auto* p = dynamic_cast<pend_regi*>(screen);
             ASSERT_NE(p, nullptr);
             EXPECT_EQ(control<QLabel>(p, "Label1")->text(), title);
-            EXPECT_EQ(control<QLineEdit>(p, "txt_master")->text(), stem + "_po_master");
-            EXPECT_EQ(control<QLineEdit>(p, "txt_detail")->text(), stem + "_po_det");
-            EXPECT_EQ(g_pending_rec_master, stem + "_rec_master");
-            EXPECT_EQ(g_pending_rec_detail, stem + "_rec_det");
+            EXPECT_EQ(p->hand_over().master_table, stem + "_po_master");
+            EXPECT_EQ(p->hand_over().detail_table, stem + "_po_det");
+            EXPECT_EQ(p->hand_over().pending_rec_master, stem + "_rec_master");
+            EXPECT_EQ(p->hand_over().pending_rec_detail, stem + "_rec_det");
             EXPECT_EQ(control<ItemCombo>(p, "cmb_job")->current_text(), job);
             EXPECT_EQ(entries(control<ItemCombo>(p, "cmb_job")).mid(1), QStringList{job});
         };
@@ -167,10 +167,10 @@ TEST_F(DrilldownTest, EachColumnOpensItsScreenInItsModeOrNothing)
         return [=](Screen* screen) {
             auto* r = dynamic_cast<inven_regi*>(screen);
             ASSERT_NE(r, nullptr);
-            EXPECT_FALSE(g_register_grn);
+            EXPECT_FALSE(r->hand_over().register_grn);
             EXPECT_EQ(control<QLabel>(r, "Label1")->text(), title);
-            EXPECT_EQ(control<QLineEdit>(r, "txt_master")->text(), stem + "_master");
-            EXPECT_EQ(control<QLineEdit>(r, "txt_detail")->text(), stem + "_det");
+            EXPECT_EQ(r->hand_over().master_table, stem + "_master");
+            EXPECT_EQ(r->hand_over().detail_table, stem + "_det");
             EXPECT_EQ(control<ItemCombo>(r, "cmb_job")->current_text(), job);
             EXPECT_EQ(entries(control<ItemCombo>(r, "cmb_job")).mid(1), QStringList{job});
         };
@@ -232,7 +232,6 @@ TEST_F(DrilldownTest, EachColumnOpensItsScreenInItsModeOrNothing)
         g_drilldown = false;
         g_track_code = "OLD";
         g_prev_stage = "press";  // as a pressing command may leave it
-        g_register_grn = true;   // as the GRN register command leaves it
         const int row = row_of(s, c.job);
         ASSERT_EQ(s->lines_grid->text(row, c.column), c.cell);
         if (!c.message.isEmpty())

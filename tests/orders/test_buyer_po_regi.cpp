@@ -54,9 +54,9 @@ TEST_F(RegisterTest, ListsEveryOrderLineWithItsHeader)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), "Inventory Register");
     EXPECT_EQ(control<QLabel>(s, "Label1")->text(), "Buyer PO Register");
-    EXPECT_EQ(control<QLineEdit>(s, "txt_master")->text(), "po_master");
-    EXPECT_EQ(control<QLineEdit>(s, "txt_detail")->text(), "po_det");
-    EXPECT_FALSE(control<QLineEdit>(s, "txt_master")->isVisibleTo(s));
+    EXPECT_EQ(s->hand_over().master_table, "po_master");
+    EXPECT_EQ(s->hand_over().detail_table, "po_det");
+    EXPECT_EQ(s->findChild<QLineEdit*>("txt_master"), nullptr) << "the tables come with the screen's hand-over";
     EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_party")), (QStringList{"< All> ", "Alpha Stores", "Zeta Retail"}));
     EXPECT_EQ(entries(control<ItemCombo>(s, "stk_sort")), (QStringList{"Entry No", "Date", "Job Card"}));
     EXPECT_EQ(control<ItemCombo>(s, "stk_sort")->currentText(), "Entry No");

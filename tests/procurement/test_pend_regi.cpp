@@ -163,9 +163,9 @@ TEST_F(PendingTest, EachMenuCommandOpensItsModeWithItsLists)
         EXPECT_TRUE(s->isVisible());
         EXPECT_EQ(s->windowTitle(), "Pending Reports");
         EXPECT_EQ(control<QLabel>(s, "Label1")->text(), c.title);
-        EXPECT_EQ(control<QLineEdit>(s, "txt_master")->text(), c.master);
-        EXPECT_EQ(control<QLineEdit>(s, "txt_detail")->text(), c.detail);
-        EXPECT_FALSE(control<QLineEdit>(s, "txt_master")->isVisibleTo(s));
+        EXPECT_EQ(s->hand_over().master_table, c.master);
+        EXPECT_EQ(s->hand_over().detail_table, c.detail);
+        EXPECT_EQ(s->findChild<QLineEdit*>("txt_master"), nullptr);
         EXPECT_EQ(g_track_code, "");
         EXPECT_FALSE(control(s, "chg_frame")->isVisible()) << "nothing shown before Show";
         EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_job")), (QStringList{"< All> ", "JC1", "JC2", "JC3"}));
@@ -394,9 +394,6 @@ TEST_F(PendingTest, ReturningKeepsTheChoicesAndTheReport)
     click(control<QPushButton>(s, "Command1"));
     ASSERT_EQ(listed(control<Grid>(s, "g")), (QStringList{"L2"}));
 
-    // A receipt table handed to another screen meanwhile changes nothing here.
-    g_pending_rec_master = "trim_rec_master";
-    g_pending_rec_detail = "trim_rec_det";
     // (The headless platform leaves the closed drop-down as the active window;
     // a desktop gives the activation back to the screen.)
     switch_to(s);
@@ -423,26 +420,24 @@ TEST_F(PendingTest, ReturningKeepsTheChoicesAndTheReport)
 
 TEST_F(PendingTest, TablesOutsideTheOrderFamilyAreRefused)
 {
-    Screen* s = open_screen("pend_regi", {.mode = "company"});
-    ASSERT_NE(s, nullptr);
-    set_screen_control(s, "Label1", "Bad");
-    set_screen_control(s, "txt_master", "company");
-    set_screen_control(s, "txt_detail", "user");
-    g_pending_rec_master = "grey_rec_master";
-    g_pending_rec_detail = "grey_rec_det";
     dialogs.expect_message("Database Error", "Unknown table: company", Icon::Error);
-    show_screen("pend_regi", {.mode = "company"});
+    ASSERT_NE(show_screen("pend_regi", {.mode = "company",
+                                        .title = "Bad",
+                                        .master_table = "company",
+                                        .detail_table = "user",
+                                        .pending_rec_master = "grey_rec_master",
+                                        .pending_rec_detail = "grey_rec_det"}),
+              nullptr);
     dialogs.verify();
 
     // A receipt pair that does not belong together is refused too.
     close_screen("pend_regi");
-    s = open_screen("pend_regi", {.mode = "grey_po_master"});
-    set_screen_control(s, "txt_master", "grey_po_master");
-    set_screen_control(s, "txt_detail", "grey_po_det");
-    g_pending_rec_master = "grey_rec_master";
-    g_pending_rec_detail = "trim_rec_det";
     dialogs.expect_message("Database Error", "Unknown table: grey_rec_master / trim_rec_det", Icon::Error);
-    show_screen("pend_regi", {.mode = "grey_po_master"});
+    show_screen("pend_regi", {.mode = "grey_po_master",
+                              .master_table = "grey_po_master",
+                              .detail_table = "grey_po_det",
+                              .pending_rec_master = "grey_rec_master",
+                              .pending_rec_detail = "trim_rec_det"});
     dialogs.verify();
     auto* p = screen_as<pend_regi>("pend_regi");
     ASSERT_NE(p, nullptr);
@@ -535,7 +530,7 @@ TEST_F(PendingDrillDown, DyeAndPrintColumnsShowTheJobCardAtOnce)
         EXPECT_TRUE(g_drilldown);
         EXPECT_EQ(g_track_code, " jc1") << "handed over unchanged";
         EXPECT_EQ(control<QLabel>(s, "Label1")->text(), c.title);
-        EXPECT_EQ(control<QLineEdit>(s, "txt_master")->text(), c.master);
+        EXPECT_EQ(s->hand_over().master_table, c.master);
         EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_job")), (QStringList{"< All> ", "JC1"}));
         EXPECT_EQ(control<ItemCombo>(s, "cmb_job")->currentIndex(), 1);
         EXPECT_TRUE(control(s, "chg_frame")->isVisible());
@@ -546,7 +541,7 @@ TEST_F(PendingDrillDown, DyeAndPrintColumnsShowTheJobCardAtOnce)
     EXPECT_EQ(open_pending_report_for_job_card("Grey P", "JC1"), nullptr);
     EXPECT_EQ(open_pending_report_for_job_card("Cutting", "JC1"), nullptr);
     ASSERT_NE(screen_as<pend_regi>("pend_regi"), nullptr);
-    EXPECT_EQ(control<QLineEdit>(screen_as<pend_regi>("pend_regi"), "txt_master")->text(), "print_po_master");
+    EXPECT_EQ(screen_as<pend_regi>("pend_regi")->hand_over().master_table, "print_po_master");
 }
 
 TEST_F(PendingDrillDown, AJobCardTheStyleMasterDoesNotHoldStillFiltersByIt)

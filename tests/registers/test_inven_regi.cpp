@@ -56,7 +56,7 @@ TEST_F(OrderRegister, MenuCommandOpensTheOrderKindWithSuppliersAndJobCards)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), "Inventory Register");
     EXPECT_EQ(control<QLabel>(s, "Label1")->text(), "Fabric Purchase Order Register");
-    EXPECT_FALSE(control<QLineEdit>(s, "txt_master")->isVisibleTo(s));
+    EXPECT_EQ(s->findChild<QLineEdit*>("txt_master"), nullptr) << "the tables come with the screen's hand-over";
     EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_party")), (QStringList{"< All> ", "Anna Fabrics", "Kumar Mills", "Zen Dyers"}));
     EXPECT_EQ(control<ItemCombo>(s, "cmb_party")->currentIndex(), 0);
     // The first job cards (here every one), refilled with the matches of what is typed.
@@ -336,7 +336,7 @@ TEST_F(BuyerRegister, InvoiceRegisterAndTheGoodsReceivedNoteForm)
 {
     inven_regi* s = open("grnregister");
     ASSERT_NE(s, nullptr);
-    EXPECT_TRUE(g_register_grn);
+    EXPECT_TRUE(s->hand_over().register_grn);
     EXPECT_EQ(control<QLabel>(s, "Label1")->text(), "Invoice Register Register");
     click(control<QPushButton>(s, "Command1"));
     EXPECT_EQ(listed(control<Grid>(s, "g"), 2), (QStringList{"7", "9"})) << "only invoices with an accepted quantity, once each";
@@ -347,7 +347,7 @@ TEST_F(BuyerRegister, InvoiceRegisterAndTheGoodsReceivedNoteForm)
 
     s = open("dd");
     ASSERT_NE(s, nullptr);
-    EXPECT_FALSE(g_register_grn);
+    EXPECT_FALSE(s->hand_over().register_grn);
     click(control<QPushButton>(s, "Command1"));
     EXPECT_EQ(listed(control<Grid>(s, "g"), 2), (QStringList{"7", "8", "9"}));
     EXPECT_EQ(listed(control<Grid>(s, "g"), 13), (QStringList{"JC3", "JC2", "JC1"}));
@@ -388,7 +388,8 @@ TEST_F(BuyerRegister, RefusedShowOfTheInvoiceRegisterLeavesNoRows)
 
 TEST_F(BuyerRegister, DashboardOpensTheInvoicesOfItsJobCardAtOnce)
 {
-    g_register_grn = true;
+    // The goods received register is open, listing another job card.
+    ASSERT_NE(open("grnregister"), nullptr);
     g_track_code = "JC3";
     Screen* opened = open_register_for_job_card("Inv", " jc1");
     inven_regi* s = screen_as<inven_regi>("inven_regi");
@@ -397,10 +398,10 @@ TEST_F(BuyerRegister, DashboardOpensTheInvoicesOfItsJobCardAtOnce)
     EXPECT_TRUE(s->isVisible());
     EXPECT_TRUE(g_drilldown);
     EXPECT_EQ(g_track_code, " jc1") << "handed over as the dashboard read it";
-    EXPECT_FALSE(g_register_grn);
+    EXPECT_FALSE(s->hand_over().register_grn);
     EXPECT_EQ(control<QLabel>(s, "Label1")->text(), "Invoice Register Register");
-    EXPECT_EQ(control<QLineEdit>(s, "txt_master")->text(), "inv_master");
-    EXPECT_EQ(control<QLineEdit>(s, "txt_detail")->text(), "inv_det");
+    EXPECT_EQ(s->hand_over().master_table, "inv_master");
+    EXPECT_EQ(s->hand_over().detail_table, "inv_det");
     EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_job")), (QStringList{"<Select Job>", "JC1"}));
     EXPECT_EQ(control<ItemCombo>(s, "cmb_job")->currentText(), "JC1");
     ASSERT_TRUE(control(s, "chg_frame")->isVisible()) << "listed without pressing Show";
@@ -412,7 +413,7 @@ TEST_F(BuyerRegister, DashboardOpensTheInvoicesOfItsJobCardAtOnce)
     s = dynamic_cast<inven_regi*>(open_register_for_job_card("Despatch", "JC2"));
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(control<QLabel>(s, "Label1")->text(), "Packing List Register");
-    EXPECT_EQ(control<QLineEdit>(s, "txt_master")->text(), "pack_master");
+    EXPECT_EQ(s->hand_over().master_table, "pack_master");
     EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_job")), (QStringList{"<Select Job>", "JC2"}));
     EXPECT_EQ(listed(control<Grid>(s, "g"), 2), (QStringList{"5", "6"}));
 
@@ -455,8 +456,9 @@ TEST_F(OrderRegister, TablesOutsideTheRegisterPairsAreRefused)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.master);
-        set_screen_control(s, "txt_master", c.master);
-        set_screen_control(s, "txt_detail", c.detail);
+        s = dynamic_cast<inven_regi*>(
+            show_screen("inven_regi", {.mode = c.master, .master_table = c.master, .detail_table = c.detail}));
+        ASSERT_NE(s, nullptr);
         dialogs.expect_message("Database Error", c.error, Icon::Error);
         click(control<QPushButton>(s, "Command1"));
         dialogs.verify();
