@@ -51,7 +51,7 @@ YearSize year_size(double scale)
     return s;
 }
 
-void generate_year(double scale, const std::function<void(const QString&)>& progress, const QDate& last_day)
+YearWork generate_year(double scale, const std::function<void(const QString&)>& progress, const QDate& last_day)
 {
     year_start = last_day.isValid() ? last_day.addDays(-(YEAR_DAYS - 1)) : QDate(2017, 4, 1);
     const auto say = [&](const QString& line) {
@@ -87,4 +87,5 @@ void generate_year(double scale, const std::function<void(const QString&)>& prog
     fill_stages(y, say);
     fill_despatch(y, say);
     fill_quality(y, say);
+    return y.work;
 }

@@ -41,11 +41,19 @@ YearSize year_size(double scale);
 // year_gen the same): a few buyers, suppliers and styles carried through to invoices.
 constexpr double YEAR_DEMO_SCALE = 0.004;
 
+// What planning a year read, counted as it goes, so that a test can hold the
+// generator to work that grows with what it makes: each material issue line
+// is dated after the receipts of its own job card, and reads no other.
+struct YearWork {
+    long long issue_lines = 0;    // material issue lines planned
+    long long receipts_read = 0;  // receipts looked at to date them
+};
+
 // Empties the tables a year fills, then fills them: every table in one
 // transaction, rows sent in multi-row inserts. `progress` hears one line per table.
 // `last_day`, when valid, is the year's last day in place of 31/03/2018.
-void generate_year(double scale, const std::function<void(const QString&)>& progress = {},
-                   const QDate& last_day = {});
+YearWork generate_year(double scale, const std::function<void(const QString&)>& progress = {},
+                       const QDate& last_day = {});
 
 // The job card number of style `index` (0-based): "JC-04001" onwards.
 QString year_job_card(int index);

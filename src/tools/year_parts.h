@@ -263,6 +263,7 @@ struct Year {
     // The store locations the opening stock stands under: parties of the
     // supplier master, as the opening stock screen's list offers them.
     Party fabric_store, trim_store;
+    YearWork work;
     void move_stock(bool trims, int item, int day, const Decimal& quantity)
     {
         stock_moves[{trims, item}].push_back({std::clamp(day, 0, YEAR_DAYS - 1), quantity});

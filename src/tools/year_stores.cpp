@@ -276,6 +276,7 @@ void fill_opening_and_issues(Year& y, const Say& say)
             // The receipts of this job card's lines only: the map is ordered by job card first.
             for (auto it = y.received_on.lower_bound({st, std::numeric_limits<int>::min()});
                  it != y.received_on.end() && it->first.first == st; ++it) {
+                ++y.work.receipts_read;
                 const int received = it->second;
                 first_in = std::min(first_in.value_or(received), received);
                 if (it->first.second == bom)
@@ -284,6 +285,7 @@ void fill_opening_and_issues(Year& y, const Say& say)
             if (first_in)
                 day = std::max(day, *first_in + 1);
             lines.push_back({st, bom, day});
+            ++y.work.issue_lines;
         }
         std::stable_sort(lines.begin(), lines.end(), [](const IssueLine& a, const IssueLine& b) { return a.day < b.day; });
         // A challan of up to four lines goes on the day of its last line. A

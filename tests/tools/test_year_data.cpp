@@ -164,6 +164,19 @@ TEST_F(YearData, ItLooksLikeARealYear)
     EXPECT_EQ(count_rows("buyer", "type <> 0"), size.buyers * size.locations_per_buyer);
 }
 
+TEST_F(YearData, AnIssueLineReadsOnlyItsOwnJobCardsReceipts)
+{
+    // Fabric, trims, dyeing and printing orders each buy one line of a job
+    // card's bill of material, so a job card has four receipts at most; an
+    // issue line that looked through every receipt of the year would read
+    // them all, and the year would take the square of its size to plan.
+    const YearWork work = generate_year(0.01);
+    const YearSize size = year_size(0.01);
+    EXPECT_EQ(work.issue_lines, size.cutting_issues + size.embroidery_issues + 2 * size.misc_issues);
+    EXPECT_GT(work.receipts_read, 0);
+    EXPECT_LE(work.receipts_read, 4 * work.issue_lines);
+}
+
 TEST_F(YearData, TheSameScaleGivesTheSameRows)
 {
     // A sum of a checksum of every row, all columns, and the row count, per table.
