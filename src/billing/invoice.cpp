@@ -236,7 +236,7 @@ bool invoice::load()
 void invoice::activate()
 {
     header->invoice_no->box()->setFocus();
-    offer_packing_formats(pack_format_->list());
+    offer_packing_formats(*pack_format_);
 }
 
 void invoice::open_invoice_shown()

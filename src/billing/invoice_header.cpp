@@ -92,11 +92,11 @@ InvoiceHeader::InvoiceHeader(Use use, const QList<QAbstractButton*>& stored_by, 
 
 bool InvoiceHeader::fill_party_lists()
 {
-    if (fill_master_box(bill_to->list(), BUYERS) == 0) {
+    if (fill_master_box(*bill_to, BUYERS) == 0) {
         message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
         return false;
     }
-    fill_master_box(ship_to->list(), BUYERS);
+    fill_master_box(*ship_to, BUYERS);
     ship_to->list()->setCurrentIndex(-1);
     return true;
 }
@@ -126,9 +126,9 @@ std::optional<Row> InvoiceHeader::load(int number, bool with_po_date)
     date->set_text(header->text("tran_date"));
     if (with_po_date)
         po_date->set_text(header->text("party_date"));
-    if (!choose_master_entry(bill_to->list(), BUYERS, static_cast<int>(header->integer("party_id"))))
+    if (!choose_master_entry(*bill_to, BUYERS, static_cast<int>(header->integer("party_id"))))
         bill_to->list()->setCurrentIndex(-1);
-    if (!choose_master_entry(ship_to->list(), BUYERS, static_cast<int>(header->integer("ship_id"))))
+    if (!choose_master_entry(*ship_to, BUYERS, static_cast<int>(header->integer("ship_id"))))
         ship_to->list()->setCurrentIndex(-1);
     return header;
 }

@@ -134,7 +134,7 @@ void InvoiceStyleFrame::load_style_choices(const QString& po_no)
         message_box("No Color Defined ", window()->windowTitle());
         return;
     }
-    fill_combo(colour->list(), colours);
+    fill_combo(*colour, colours);
     colour->list()->set_entry_source({"color"});  // a line's save reads the colour chosen again
     keep_choice(colour->list(), chosen_colour);
 }

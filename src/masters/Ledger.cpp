@@ -54,7 +54,7 @@ Ledger::Ledger() : party_master("Ledger", "Ledger", "supplier", "led_list")
 bool Ledger::fill_type_list(int)
 {
     const Rows groups = supplier_groups();
-    fill_combo(type_->list(), groups);
+    fill_combo(*type_, groups);
     if (groups.empty()) {
         message_box("No Group Defined", "Supplier Master");
         return false;

@@ -168,7 +168,7 @@ bomm::bomm() : Screen("bomm")
     side->addLayout(button_bar({print_button, exit_button}));
 
     // Events
-    job_cards_ = new JobCardPicker(job_card_->list(), style_->list(), this);
+    job_cards_ = new JobCardPicker(*job_card_, *style_, this);
     connect(job_cards_, &JobCardPicker::job_chosen, this, [this] { size_plan->clear_grid(); });
     on_focus_out(style, [this] { show_bom(); });
     connect(show_button, &QPushButton::clicked, this, guarded([this] { show_chosen_bom(); }));
@@ -309,7 +309,7 @@ bool bomm::fill_job_cards()
 bool bomm::fill_items(LineBlock& block)
 {
     QStringList* units = &block.units;
-    const int listed = fill_master_box(block.items->list(), bom_items(block.kind), [units](const Rows& rows) {
+    const int listed = fill_master_box(*block.items, bom_items(block.kind), [units](const Rows& rows) {
         units->clear();
         for (const Row& r : rows)
             units->append(r.text("unit"));

@@ -35,6 +35,6 @@ buyer::buyer() : party_master("buyer", "Buyer", "buyer", "CUST_LIST")
 // which would otherwise become a despatch location of itself.
 bool buyer::fill_type_list(int editing_id)
 {
-    fill_combo(type_->list(), main_buyers(editing_id), "name", "id", ComboEntry{"<Main>", 0});
+    fill_combo(*type_, main_buyers(editing_id), "name", "id", ComboEntry{"<Main>", 0});
     return true;
 }

@@ -92,8 +92,8 @@ void fabric::fill_list()
     }
     // A refill keeps what the user chose (an add or update clears it itself).
     // A save reads the unit and the category chosen again from their masters.
-    refill_keeping_choice(unit_->list(), [&] {
-        fill_combo(unit_->list(), units);
+    refill_keeping_choice(*unit_, [&] {
+        fill_combo(*unit_, units);
         unit_->list()->set_entry_source({"unit"});
     });
 
@@ -102,8 +102,8 @@ void fabric::fill_list()
         message_box("No Group Defined", "Group Undefined", Icon::Information);
         return;
     }
-    refill_keeping_choice(category_->list(), [&] {
-        fill_combo(category_->list(), groups);
+    refill_keeping_choice(*category_, [&] {
+        fill_combo(*category_, groups);
         category_->list()->set_entry_source({group_table_, {}, {}, {}, true});
     });
 

@@ -51,12 +51,12 @@ ItemCombo* make_list(const QString& name, QWidget* parent)
 // Refills a list from its master's entries, keeping what the user chose or
 // typed; false (after telling the user) when the master has no entry. A save
 // reads the entry chosen again from `master`.
-bool fill_list(ItemCombo* list, const MasterSource& master, const Rows& entries, const QString& text,
+bool fill_list(const Field& list, const MasterSource& master, const Rows& entries, const QString& text,
                const QString& title)
 {
     refill_keeping_choice(list, [&] {
         fill_combo(list, entries);
-        list->set_entry_source(master);
+        list.list()->set_entry_source(master);
     });
     if (entries.empty()) {
         message_box(text, title, Icon::Information);
@@ -238,13 +238,13 @@ skumaster::skumaster() : StyleScreen("skumaster", "Sku Code", "           &Save"
 
 void skumaster::refresh_style_master()
 {
-    if (!fill_list(category_->list(), {"sku_group"}, style_categories(), "No Group Master Defined", "Master"))
+    if (!fill_list(*category_, {"sku_group"}, style_categories(), "No Group Master Defined", "Master"))
         return;
-    if (!fill_list(buyer_->list(), {"buyer", {}, {}, 0}, style_buyers(), "No Buyer Defined", "Buyer Undefined"))
+    if (!fill_list(*buyer_, {"buyer", {}, {}, 0}, style_buyers(), "No Buyer Defined", "Buyer Undefined"))
         return;
-    if (!fill_list(brand_->list(), {"brand"}, style_brands(), "No Brand Defined", "Brand Undefined"))
+    if (!fill_list(*brand_, {"brand"}, style_brands(), "No Brand Defined", "Brand Undefined"))
         return;
-    if (!fill_list(color_->list(), {"color"}, colours_by_name(), "No color Master Defined", "color Undefined"))
+    if (!fill_list(*color_, {"color"}, colours_by_name(), "No color Master Defined", "color Undefined"))
         return;
     fill_grid();
 }

@@ -49,11 +49,11 @@ tna::tna() : MasterScreen("tna", "TNA Steps", "&SAVE", "&Save")
 bool tna::load()
 {
     // The main buyers matching what is typed, "name (location)".
-    if (fill_master_box(buyer_->list(), step_buyers()) == 0) {
+    if (fill_master_box(*buyer_, step_buyers()) == 0) {
         message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
         return true;  // stays open, with nothing to choose
     }
-    fill_combo(group_->list(), step_document_groups(), "name", "id", ComboEntry{});
+    fill_combo(*group_, step_document_groups(), "name", "id", ComboEntry{});
     fill_list();
     return true;
 }

@@ -239,7 +239,7 @@ bool order_dashboard::load()
         message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
         return true;
     }
-    fill_combo(buyer_->list(), buyers);
+    fill_combo(*buyer_, buyers);
     return true;
 }
 

@@ -76,7 +76,7 @@ bool tna_view::load()
     days_->list()->setCurrentIndex(3);  // four days ahead, named in the default choices
 
     // The main buyers matching what is typed.
-    if (fill_master_box(buyer_->list(), {"buyer", {}, {}, 0}) == 0) {
+    if (fill_master_box(*buyer_, {"buyer", {}, {}, 0}) == 0) {
         message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
         return true;  // stays open, with nothing to choose
     }

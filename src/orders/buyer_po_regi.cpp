@@ -58,7 +58,7 @@ buyer_po_regi::buyer_po_regi() : Screen("buyer_po_regi")
 bool buyer_po_regi::load()
 {
     view_->title_band()->setText(hand_over().title);
-    fill_combo(party_->list(), main_buyers_by_name(), "name", "id", ComboEntry{"< All> ", 0});
+    fill_combo(*party_, main_buyers_by_name(), "name", "id", ComboEntry{"< All> ", 0});
     sort_->list()->add_items({"Entry No", "Date", "Job Card"}, {});
     sort_->list()->setCurrentIndex(0);
     return true;

@@ -275,7 +275,7 @@ void po_dist::activate()
 // The job card box (the job cards as typed); only the handed-over one when there is one.
 bool po_dist::fill_job_cards()
 {
-    return fill_job_card_box(job_card_->list(), g_track_code);
+    return fill_job_card_box(*job_card_, g_track_code);
 }
 
 // ---------------------------------------------------------------- show
@@ -319,7 +319,7 @@ void po_dist::show_order()
 void po_dist::fill_buyer_orders()
 {
     const Rows orders = despatch_buyer_orders(shown_job_);
-    fill_combo_with(po_no_->list(), orders, [](const Row& r) { return r.text("po"); });
+    fill_combo_with(*po_no_, orders, [](const Row& r) { return r.text("po"); });
 }
 
 // The despatch locations of the order's buyer, none chosen. None at all is
@@ -328,7 +328,7 @@ bool po_dist::fill_locations()
 {
     const Rows locations = despatch_locations(buyer_id_);
     const MasterSource source = despatch_location_source(buyer_id_);
-    fill_combo_with(location_->list(), locations,
+    fill_combo_with(*location_, locations,
                     [&source](const Row& r) { return master_entry_text(source, r.text("name"), r.text("loc_name")); });
     location_->list()->set_entry_source(source);  // Add reads the party chosen again
     if (locations.empty()) {

@@ -194,11 +194,11 @@ QWidget* poform::build_line_entry()
     const QList<QAbstractButton*> add = {add_button};
     auto* job_card = named(new ItemCombo, "cmb_job");
     auto* style = named(new ItemCombo, "cmb_style");
-    picker_ = new JobCardPicker(job_card, style, this);
     job_card->set_master("Job Card No");
     job_card_ = &declare_master(job_card);
     style->set_master("Style No");
     style_ = &declare_master(style);
+    picker_ = new JobCardPicker(*job_card_, *style_, this);
     new_style_button = named(new QPushButton("*&New"), "Command3");
     job_card_label = named(new QLabel, "jcard");
     job_card_label->setMinimumWidth(120);
@@ -275,7 +275,7 @@ void poform::start_new_order()
         f->clear();
     clear_line_boxes();
     amount_->clear();  // as a new order opens, not the 0 of the emptied boxes
-    if (fill_master_box(buyer_->list(), MAIN_BUYERS) == 0) {
+    if (fill_master_box(*buyer_, MAIN_BUYERS) == 0) {
         number_->clear();
         message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
         return;
@@ -312,8 +312,8 @@ void poform::refill_styles()
 void poform::refill_colours()
 {
     int colours = 0;
-    refill_keeping_choice(colour_->list(), [&] {
-        colours = fill_combo(colour_->list(), colours_by_name());
+    refill_keeping_choice(*colour_, [&] {
+        colours = fill_combo(*colour_, colours_by_name());
         colour_->list()->set_entry_source({"color"});  // a save reads the colour chosen again
     });
     if (colours == 0) {
@@ -537,7 +537,7 @@ void poform::load_order_header()
     const auto h = buyer_order_header(n);
     if (!h) {
         date_->set_text(today_text());
-        fill_master_box(buyer_->list(), MAIN_BUYERS);
+        fill_master_box(*buyer_, MAIN_BUYERS);
         for (Field* f : {buyer_ref_, po_date_, expiry_, completion_})
             f->clear();
         buyer_settled();
@@ -548,8 +548,8 @@ void poform::load_order_header()
     // The order's buyer by its id (read whether or not the list holds it, so
     // an order reads the same whatever the buyers), else by its name as stored.
     // None when the master no longer has it, never the buyer shown before.
-    if (!show_master_entry(buyer_->list(), MAIN_BUYERS, int(h->integer("party_id"))))
-        choose_entry(buyer_->list(), find_master_entry(buyer_->list(), MAIN_BUYERS, h->text("party")));
+    if (!show_master_entry(*buyer_, MAIN_BUYERS, int(h->integer("party_id"))))
+        choose_entry(buyer_->list(), find_master_entry(*buyer_, MAIN_BUYERS, h->text("party")));
     buyer_settled();
     // The other header boxes, each from its column.
     for (Field* f : {buyer_ref_, po_date_, expiry_, completion_})

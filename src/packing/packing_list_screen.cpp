@@ -204,7 +204,7 @@ void PackingListScreen::add_left_boxes(QLayout* row)
 
 EnterChain* PackingListScreen::connect_common_events()
 {
-    picker_ = new JobCardPicker(job_card_->list(), style_->list(), this);
+    picker_ = new JobCardPicker(*job_card_, *style_, this);
 
     auto* chain = new EnterChain(this);
     chain->set_skip_unavailable(false);
@@ -273,7 +273,7 @@ EnterChain* PackingListScreen::connect_common_events()
 void PackingListScreen::activate()
 {
     number_->box()->setFocus();
-    offer_packing_formats(pack_format_->list());
+    offer_packing_formats(*pack_format_);
 }
 
 // No job card is chosen for the user.
@@ -289,7 +289,7 @@ void PackingListScreen::load_bom_lists()
 // The colour list offers every listed job card's colour until one is chosen.
 void PackingListScreen::offer_every_colour()
 {
-    fill_combo(colour_->list(), bom_, "color", "id");
+    fill_combo(*colour_, bom_, "color", "id");
 }
 
 void PackingListScreen::list_all_job_cards()

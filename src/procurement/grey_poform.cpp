@@ -317,13 +317,13 @@ bool grey_poform::opening_steps()
     if (!fill_order_types())
         return false;
 
-    if (fill_master_box(supplier_->list(), SUPPLIERS) == 0) {
+    if (fill_master_box(*supplier_, SUPPLIERS) == 0) {
         message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
         return false;
     }
 
     // No job card is chosen, so no item is listed yet.
-    if (!fill_job_card_box(job_card_->list()))
+    if (!fill_job_card_box(*job_card_))
         return false;
     job_card_chosen(false);
 
@@ -349,7 +349,7 @@ bool grey_poform::fill_order_types()
             message_box("Please Define Process", "Process Not Defined", Icon::Information);
             return false;
         }
-        fill_combo(order_type_->list(), processes);
+        fill_combo(*order_type_, processes);
     }
     type_caption->show();
     order_type_->box()->show();
@@ -442,7 +442,7 @@ void grey_poform::load_order_header()
     if (!header) {
         // A new document under the number typed: the header as a new one opens.
         date_->set_text(today_text());
-        fill_master_box(supplier_->list(), SUPPLIERS);
+        fill_master_box(*supplier_, SUPPLIERS);
         fill_order_types();
         return;
     }
@@ -450,7 +450,7 @@ void grey_poform::load_order_header()
     date_->set_text(header->text("tran_date"));
     // Its supplier by id, whether or not the list holds it; none when the
     // master no longer has it, never the one shown before.
-    if (!choose_master_entry(supplier_->list(), SUPPLIERS, static_cast<int>(header->integer("party_id"))))
+    if (!choose_master_entry(*supplier_, SUPPLIERS, static_cast<int>(header->integer("party_id"))))
         supplier_->clear();
     order_type_->list()->setCurrentIndex(order_type_->list()->findText(header->text("user_time")));
 }
@@ -570,7 +570,7 @@ void grey_poform::fill_items_from_item_master(bool tell)
             message_box("Item Not Defined", "Item Not Defined", Icon::Information);
         return;
     }
-    fill_combo(item_->list(), rows);
+    fill_combo(*item_, rows);
     // The item master's entries: a save reads the item chosen again.
     item_->list()->set_entry_source({mode_info_.trims ? "trim" : "fabric", {}, {}, {}, true});
     consumption_ = QVector<Decimal>(int(rows.size()));
@@ -591,7 +591,7 @@ void grey_poform::fill_items_from_bom(bool tell)
         clear_items();
         return;
     }
-    fill_combo(item_->list(), rows, "name", "grey_id");
+    fill_combo(*item_, rows, "name", "grey_id");
     consumption_.clear();
     units_.clear();
     for (const Row& r : rows) {
@@ -688,7 +688,7 @@ Columns grey_poform::line_columns() const
 
 QString grey_poform::line_unit() const
 {
-    return typed_or_entry_value(unit_->widget<QLineEdit>(), item_->list(), units_);
+    return typed_or_entry_value(*unit_, *item_, units_);
 }
 
 // What the typed line lacks: its job card, its item, its quantity, a real

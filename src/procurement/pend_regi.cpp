@@ -196,8 +196,8 @@ void pend_regi::fill_lists()
     // fabrics otherwise. The item and supplier lists hold the first entries of
     // their master, then those matching what is typed, after their "all" entry.
     const bool trims = hand_over().master_table.trimmed().toUpper().startsWith('T');
-    fill_master_filter(item_->list(), {trims ? "trim" : "fabric"}, ALL_ITEMS);
-    fill_master_filter(party_->list(), {"supplier"}, "< All> ");
+    fill_master_filter(*item_, {trims ? "trim" : "fabric"}, ALL_ITEMS);
+    fill_master_filter(*party_, {"supplier"}, "< All> ");
 
     // A handed-over job card limits the list to itself; one the style master
     // does not hold is still offered, so its report never turns into all job
@@ -206,11 +206,11 @@ void pend_regi::fill_lists()
     ItemCombo* jobs = job_card_->list();
     const QString handed = g_track_code.trimmed();
     if (handed.isEmpty()) {
-        fill_master_filter(jobs, job_card_source(), "< All> ");
+        fill_master_filter(*job_card_, job_card_source(), "< All> ");
         return;
     }
-    keep_entries_as_typed(jobs);
-    const int cards = fill_combo(jobs, pending_job_cards(handed), "track_code", "id", ComboEntry{"< All> ", 0});
+    keep_entries_as_typed(*job_card_);
+    const int cards = fill_combo(*job_card_, pending_job_cards(handed), "track_code", "id", ComboEntry{"< All> ", 0});
     if (cards == 0)
         jobs->add_item(handed);
     jobs->setCurrentIndex(1);

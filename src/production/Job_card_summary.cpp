@@ -164,7 +164,7 @@ Job_card_summary::Job_card_summary() : Screen("Job_card_summary")
 
 bool Job_card_summary::load()
 {
-    if (!fill_job_card_box(job_card_->list(), g_track_code))
+    if (!fill_job_card_box(*job_card_, g_track_code))
         return true;  // told why; the screen stays open with an empty list
     // The list opens with no job card chosen, but the one the dashboard
     // handed over, which is shown at once.

@@ -423,7 +423,7 @@ bool prod_process::load()
 bool prod_process::fill_lists()
 {
     // Job types are listed (and so written on the rows) trimmed and upper-cased.
-    if (fill_combo(job_type_->list(), job_types(false)) == 0) {
+    if (fill_combo(*job_type_, job_types(false)) == 0) {
         message_box("Please Enter Job work Master", "Job Work Not Defined", Icon::Information);
         return false;
     }
@@ -431,12 +431,12 @@ bool prod_process::fill_lists()
     job_type_->list()->set_entry_source({"job_type"});
     job_type_->box()->setVisible(is_job_stage(stage()));
 
-    if (fill_master_box(worker_->list(), WORKERS) == 0) {
+    if (fill_master_box(*worker_, WORKERS) == 0) {
         message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
         return false;
     }
 
-    return fill_job_card_box(job_card_->list(), g_track_code);
+    return fill_job_card_box(*job_card_, g_track_code);
 }
 
 // Coming back to the screen keeps what the user set (mode, quality, worker);

@@ -155,7 +155,7 @@ bool prod_register::fill_lists()
         modes->add_item(mode);
     modes->setCurrentIndex(0);
 
-    if (fill_combo(job_type_->list(), job_types(true)) == 0) {
+    if (fill_combo(*job_type_, job_types(true)) == 0) {
         message_box("Please Enter Job work Master", "Job Work Not Defined", Icon::Information);
         return false;
     }
@@ -163,16 +163,16 @@ bool prod_register::fill_lists()
 
     // The party and job card lists hold their first entries, refilled with
     // those matching what is typed: never the whole master.
-    if (fill_master_filter(party_->list(), {"supplier"}, "<Select Party>") == 0) {
+    if (fill_master_filter(*party_, {"supplier"}, "<Select Party>") == 0) {
         message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
-        keep_entries_as_typed(party_->list());
+        keep_entries_as_typed(*party_);
         party_->list()->clear_items();
         return false;
     }
 
-    if (fill_master_filter(job_card_->list(), job_card_source(), "<Select Job Card>") == 0) {
+    if (fill_master_filter(*job_card_, job_card_source(), "<Select Job Card>") == 0) {
         message_box("Sku not Found", "SKU Not Defined", Icon::Information);
-        keep_entries_as_typed(job_card_->list());
+        keep_entries_as_typed(*job_card_);
         job_card_->list()->clear_items();
         return false;
     }

@@ -102,7 +102,7 @@ doc_issue::doc_issue()
 
 bool doc_issue::load()
 {
-    fill_combo(group_->list(), document_groups(), "name", "id", ComboEntry{"<All>", 0});
+    fill_combo(*group_, document_groups(), "name", "id", ComboEntry{"<All>", 0});
     return true;
 }
 

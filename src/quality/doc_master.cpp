@@ -174,7 +174,7 @@ bool doc_master::load()
     for (const QString& status : STATUSES)
         status_->list()->add_item(status);
     start_blank_document();
-    fill_combo(inspection_->list(), inspection_types());
+    fill_combo(*inspection_, inspection_types());
     inspection_->list()->set_entry_source({"ins_type"});  // a save reads the type chosen again
 
     ItemCombo* groups = group_->list();

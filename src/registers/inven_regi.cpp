@@ -137,12 +137,12 @@ void inven_regi::fill_job_list()
 {
     ItemCombo* jobs = job_card_->list();
     if (g_track_code.isEmpty()) {
-        if (fill_master_filter(jobs, job_card_source(), "<Select Job>") == 0)
+        if (fill_master_filter(*job_card_, job_card_source(), "<Select Job>") == 0)
             jobs->setCurrentIndex(-1);
         return;
     }
-    keep_entries_as_typed(jobs);
-    const int cards = fill_combo(jobs, job_card_entries(g_track_code), "track_code", "id",
+    keep_entries_as_typed(*job_card_);
+    const int cards = fill_combo(*job_card_, job_card_entries(g_track_code), "track_code", "id",
                                  ComboEntry{"<Select Job>", 0});
     jobs->setCurrentIndex(cards == 0 ? -1 : 1);
 }
@@ -152,16 +152,15 @@ void inven_regi::fill_job_list()
 // ones, refilled with those matching what is typed: never the whole master.
 void inven_regi::fill_party_list()
 {
-    ItemCombo* parties = party_->list();
     if (is_buyer_document(hand_over().master_table)) {
         MasterSource buyers{"buyer", {}, "loc_name"};
         buyers.place_open = " ( ";
         buyers.place_close = " )";
-        fill_master_filter(parties, buyers, "< All> ");
+        fill_master_filter(*party_, buyers, "< All> ");
         return;
     }
-    if (fill_master_filter(parties, {"supplier"}, "< All> ") == 0) {
-        parties->setCurrentIndex(-1);
+    if (fill_master_filter(*party_, {"supplier"}, "< All> ") == 0) {
+        party_->list()->setCurrentIndex(-1);
         message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
     }
 }

@@ -76,8 +76,8 @@ Store_summary::Store_summary() : Screen("Store_summary")
 bool Store_summary::load()
 {
     // Fabrics and trims, as the summary lists both.
-    fill_combo(item_->list(), summary_items(), "name", "id", ComboEntry{ALL_ITEMS});
-    fill_combo(group_->list(), summary_groups(), "name", "id", ComboEntry{ALL_CATEGORIES});
+    fill_combo(*item_, summary_items(), "name", "id", ComboEntry{ALL_ITEMS});
+    fill_combo(*group_, summary_groups(), "name", "id", ComboEntry{ALL_CATEGORIES});
 
     // From the system's first year to today: every stored line.
     from_->set_text("01/04/2017");

@@ -68,7 +68,7 @@ StockRegisterScreen::StockRegisterScreen(const QString& name, Kind kind) : Scree
 bool StockRegisterScreen::load()
 {
     // The first items, then those beginning with what is typed: never the whole master.
-    fill_master_filter(item_->list(), {kind_ == Kind::Fabric ? "fabric" : "trim"}, ALL_ITEMS);
+    fill_master_filter(*item_, {kind_ == Kind::Fabric ? "fabric" : "trim"}, ALL_ITEMS);
     period_from_->set_text("01/04/2017");
     period_to_->set_text(today_text());
     return true;

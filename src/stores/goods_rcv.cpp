@@ -248,7 +248,7 @@ bool goods_rcv::fill_more_lists()
         type_->list()->clearEditText();  // a type typed for the last receipt
         return true;
     }
-    if (fill_combo(type_->list(), process_types()) == 0) {
+    if (fill_combo(*type_, process_types()) == 0) {
         message_box("Please Define Process", "Process Not Defined", Icon::Information);
         return false;
     }
@@ -289,7 +289,7 @@ void goods_rcv::supplier_chosen(bool tell)
     jobs_supplier_ = supplier;
     if (supplier <= 0) {
         // No supplier: every job card again, as the screen opens.
-        fill_job_card_box(job_card_->list());
+        fill_job_card_box(*job_card_);
         job_card_chosen();
         return;
     }
@@ -299,10 +299,9 @@ void goods_rcv::supplier_chosen(bool tell)
             return Rows{};
         return supplier_job_cards(orders->lines, supplier, typed, JOB_CARD_MATCHES);
     };
-    ItemCombo* job_cards = job_card_->list();
-    const int listed = fill_combo(job_cards, matches({}), "track_code", {});
-    refill_as_typed(job_cards, [job_cards, matches](const QString& typed) {
-        fill_combo(job_cards, matches(typed), "track_code", {});
+    const int listed = fill_combo(*job_card_, matches({}), "track_code", {});
+    refill_as_typed(*job_card_, [job_cards = job_card_, matches](const QString& typed) {
+        fill_combo(*job_cards, matches(typed), "track_code", {});
     });
     if (listed == 0 && tell)
         message_box("No Po found", "Po not found", Icon::Information);

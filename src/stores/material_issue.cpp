@@ -288,7 +288,7 @@ void material_issue::activate()
 void material_issue::reset_issue_screen()
 {
     lines_grid_->clear_cells();
-    if (fill_master_box(worker_->list(), issue_workers(variant_.worker_group)) == 0) {
+    if (fill_master_box(*worker_, issue_workers(variant_.worker_group)) == 0) {
         message_box("Please Enter Supplier Master", "Cutting Supplier Not Defined", Icon::Information);
         return;
     }
@@ -334,7 +334,7 @@ void material_issue::fill_issue_items(bool list_job_card)
     listed_type_ = type_->list()->chosen_index();
 
     const Rows items = issue_bom_items(job_card_->text(), type_->list()->chosen_index() == 1);
-    fill_combo(item_->list(), items, "item", "id");
+    fill_combo(*item_, items, "item", "id");
     item_consumption_.clear();
     item_units_.clear();
     for (const Row& r : items) {
@@ -368,7 +368,7 @@ void material_issue::show_item_balance()
 // The unit of a line: the Unit box, or the chosen item's unit when the box is blank.
 QString material_issue::line_unit() const
 {
-    return typed_or_entry_value(unit_->widget<QLineEdit>(), item_->list(), item_units_);
+    return typed_or_entry_value(*unit_, *item_, item_units_);
 }
 
 // item_balance = need less everything issued of the chosen item for the job card.
@@ -483,8 +483,8 @@ void material_issue::show_issue_header(const Row& header)
     date_->set_text(header.text("tran_date"));
     // Its worker by id, whether or not the list holds it, else by the name stored.
     const MasterSource workers = issue_workers(variant_.worker_group);
-    if (!choose_master_entry(worker_->list(), workers, int(header.integer("party_id"))) &&
-        find_master_entry(worker_->list(), workers, header.text("party")) >= 0)
+    if (!choose_master_entry(*worker_, workers, int(header.integer("party_id"))) &&
+        find_master_entry(*worker_, workers, header.text("party")) >= 0)
         worker_->list()->select_text(header.text("party"));
 }
 
@@ -675,7 +675,7 @@ Columns material_issue::header_columns() const
 // The job card list holds these job cards (each with its pieces); the first is chosen.
 void material_issue::show_job_cards(const Rows& rows)
 {
-    fill_combo(job_card_->list(), rows, "track_code", "id");
+    fill_combo(*job_card_, rows, "track_code", "id");
     job_pieces_.clear();
     for (const Row& r : rows)
         job_pieces_.append(r.decimal("tot_pc"));

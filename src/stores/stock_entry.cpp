@@ -249,7 +249,7 @@ bool StockEntry::load()
 bool StockEntry::load_lists()
 {
     lines_grid_->clear_cells();
-    if (!fill_parties() || !fill_job_card_box(job_card_->list()) || !fill_items() || !fill_more_lists())
+    if (!fill_parties() || !fill_job_card_box(*job_card_) || !fill_items() || !fill_more_lists())
         return false;
     date_->set_text(today_text());
     shown_number_ = doc_->propose();
@@ -259,7 +259,7 @@ bool StockEntry::load_lists()
 
 bool StockEntry::fill_parties()
 {
-    if (fill_master_box(party_->list(), setup_.parties) == 0) {
+    if (fill_master_box(*party_, setup_.parties) == 0) {
         message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
         return false;
     }
@@ -271,7 +271,7 @@ bool StockEntry::fill_parties()
 bool StockEntry::fill_items()
 {
     const MasterSource items = stock_items(mode_letter() == 'T', item_note_ordered());
-    const int listed = fill_master_box(item_->list(), items, [this](const Rows& rows) {
+    const int listed = fill_master_box(*item_, items, [this](const Rows& rows) {
         item_units_.clear();
         item_notes_.clear();
         for (const Row& r : rows) {
@@ -303,7 +303,7 @@ void StockEntry::activate()
 void StockEntry::clear_items()
 {
     // The screen's own entries stay whatever is typed.
-    keep_entries_as_typed(item_->list());
+    keep_entries_as_typed(*item_);
     item_->list()->clear_items();
     item_units_.clear();
     item_notes_.clear();
@@ -327,7 +327,7 @@ void StockEntry::show_item()
 
 QString StockEntry::line_unit() const
 {
-    return typed_or_entry_value(unit_->widget<QLineEdit>(), item_->list(), item_units_);
+    return typed_or_entry_value(*unit_, *item_, item_units_);
 }
 
 void StockEntry::recalc_amount()
@@ -459,7 +459,7 @@ void StockEntry::load_header()
     const auto header = stock_entry_header(master_, number());
     if (!header) {
         date_->set_text(today_text());
-        fill_master_box(party_->list(), setup_.parties);  // nothing chosen
+        fill_master_box(*party_, setup_.parties);  // nothing chosen
         header_shown(header);
         return;
     }
@@ -468,9 +468,9 @@ void StockEntry::load_header()
     // The party by its id, whether or not the list holds it; a party kept by
     // name is shown as stored, with the entries of that name listed.
     if (setup_.party_from_list) {
-        choose_master_entry(party_->list(), setup_.parties, int(header->integer("party_id")));
+        choose_master_entry(*party_, setup_.parties, int(header->integer("party_id")));
     } else {
-        find_master_entry(party_->list(), setup_.parties, header->text("party"));
+        find_master_entry(*party_, setup_.parties, header->text("party"));
         party_->list()->setEditText(header->text("party"));
     }
     header_shown(header);

@@ -3,6 +3,7 @@
 #include "core/kit/enter_chain.h"
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
+#include "core/kit/inputs.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/job_card_picker.h"
 #include "core/kit/master_box.h"
@@ -302,11 +303,12 @@ TEST_F(ListKitTest, SizeRowWithHiddenBoxes)
 TEST_F(ListKitTest, ComboFillWithFirstEntryAndIds)
 {
     auto* combo = put(new ItemCombo, "Combo1");
+    const Field& list = declare_filter(combo);
     QSignalSpy picked(combo, &ItemCombo::picked);
     const Rows rows = db_select("SELECT 31 AS id, 'North' AS name, 'N1' AS code "
                                 "UNION ALL SELECT 42, 'South', 'S1' UNION ALL SELECT 57, 'West', 'W1'");
 
-    EXPECT_EQ(fill_combo(combo, rows, "name", "id", ComboEntry{"< All> ", 0}), 3);
+    EXPECT_EQ(fill_combo(list, rows, "name", "id", ComboEntry{"< All> ", 0}), 3);
     ASSERT_EQ(combo->count(), 4);
     EXPECT_EQ(combo->itemText(0), "< All> ");
     EXPECT_EQ(combo->id_at(0), 0);
@@ -317,7 +319,7 @@ TEST_F(ListKitTest, ComboFillWithFirstEntryAndIds)
 
     // a refill replaces every entry; without a first entry no entry is chosen
     combo->select_id(57);
-    EXPECT_EQ(fill_combo_with(combo, rows, [](const Row& r) { return r.text("name") + " (" + r.text("code") + ")"; }),
+    EXPECT_EQ(fill_combo_with(list, rows, [](const Row& r) { return r.text("name") + " (" + r.text("code") + ")"; }),
               3);
     ASSERT_EQ(combo->count(), 3);
     EXPECT_EQ(combo->chosen_index(), -1);
@@ -326,7 +328,7 @@ TEST_F(ListKitTest, ComboFillWithFirstEntryAndIds)
     EXPECT_TRUE(combo->select_id(57));
     EXPECT_EQ(combo->current_text(), "West (W1)");
 
-    EXPECT_EQ(fill_combo_from(combo,
+    EXPECT_EQ(fill_combo_from(list,
                               "SELECT id, name FROM (SELECT 5 AS id, 'Typed '' name' AS name UNION ALL "
                               "SELECT 6, 'Other') t WHERE name = ?",
                               {"Typed ' name"}),
@@ -335,7 +337,7 @@ TEST_F(ListKitTest, ComboFillWithFirstEntryAndIds)
     EXPECT_TRUE(combo->select_text("typed ' name"));
     EXPECT_EQ(combo->current_text(), "Typed ' name");
     EXPECT_EQ(combo->current_id(), 5);
-    EXPECT_EQ(fill_combo(combo, no_records()), 0);
+    EXPECT_EQ(fill_combo(list, no_records()), 0);
     EXPECT_EQ(combo->count(), 0);
     EXPECT_EQ(combo->chosen_index(), -1);
 }
@@ -378,13 +380,14 @@ TEST_F(ListKitTest, ARefillKeepsTheChoiceWhileItIsAnEntryAndChoosesNothingElse)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto* list = put(new ItemCombo(c.mode), "cmb_categ");
+        const Field& field = declare_filter(list);
         QSignalSpy picked(list, &ItemCombo::picked);
-        fill_combo(list, *c.before);
+        fill_combo(field, *c.before);
         if (!c.chosen.isEmpty())
             ASSERT_TRUE(list->select_text(c.chosen));
         if (!c.typed.isEmpty())
             list->setEditText(c.typed);
-        refill_keeping_choice(list, [&] { fill_combo(list, *c.refill, "name", "id", c.first); });
+        refill_keeping_choice(field, [&] { fill_combo(field, *c.refill, "name", "id", c.first); });
         EXPECT_EQ(list->chosen_index(), c.index);
         EXPECT_EQ(list->currentText(), c.shown);
         EXPECT_EQ(picked.count(), 0) << "keeping a choice is no choice of the user";
@@ -620,7 +623,7 @@ TEST_F(ListKitTest, MasterListShowsTheMastersMatchesOfTheText)
               "('Zeta Srinivasa Prints')");
     auto* cmb_party = put(new ItemCombo(ItemCombo::Mode::Typing), "cmb_party");
     cmb_party->set_master("Supplier");
-    fill_master_box(cmb_party, {"supplier"});
+    fill_master_box(declare_master(cmb_party), {"supplier"});
     ASSERT_EQ(cmb_party->count(), MASTER_MATCHES);
     window->show();
     focus_on(cmb_party);
@@ -710,14 +713,14 @@ TEST_F(ListKitTest, AMasterOf80000ShowsItsMatchesAtEveryKeyWithoutAStatement)
          {"Sakthi Garments", "SAKTHI GAS AGENCY", "  Sakthi Gardens", "Sakthi Knits"}, "sakthi ga",
          [](ItemCombo* box) {
              box->set_master("Supplier");
-             fill_master_box(box, {"supplier"});
+             fill_master_box(declare_master(box), {"supplier"});
          }},
         {"the job card box", "sku", "track_code",
          // Every seventh a repeat order's "RJC-": "jc-7999" begins 9 of them and is inside one.
          "INSERT INTO sku (name, track_code) SELECT CONCAT('ST-', seq), CONCAT(IF(seq MOD 7 = 0, 'RJC-', 'JC-'), "
          "LPAD(seq, 5, '0')) FROM seq_1_to_80000",
          {}, " jc-7999",
-         [](ItemCombo* box) { fill_job_card_box(box); }},
+         [](ItemCombo* box) { fill_job_card_box(declare_master(box)); }},
     };
     for (const BigMaster& m : masters) {
         SCOPED_TRACE(m.what);
@@ -774,7 +777,7 @@ TEST_F(ListKitTest, AListSeesAnotherWorkstationsEntriesOnOpeningAndOnAMiss)
     db_insert("INSERT INTO supplier (name) VALUES ('Kumar Prints'), ('Sakthi Garments'), ('Sri Balaji Knitting')");
     auto* box = put(new ItemCombo(ItemCombo::Mode::Typing), "cmb_party");
     box->set_master("Supplier");
-    fill_master_box(box, {"supplier"});
+    fill_master_box(declare_master(box), {"supplier"});
     window->show();
     focus_on(box);
 
@@ -814,7 +817,7 @@ TEST_F(ListKitTest, AListSeesAnotherWorkstationsEntriesOnOpeningAndOnAMiss)
     other->set_master("Supplier");
     {
         StatementCount opening;
-        fill_master_box(other, {"supplier"});
+        fill_master_box(declare_master(other), {"supplier"});
         const QStringList heard = opening.heard();
         EXPECT_TRUE(std::any_of(heard.begin(), heard.end(),
                                 [](const QString& sql) { return sql.contains("ORDER BY name, id"); }))
@@ -827,7 +830,7 @@ TEST_F(ListKitTest, AListSeesAnotherWorkstationsEntriesOnOpeningAndOnAMiss)
     ASSERT_TRUE(run_on_other_workstation({"INSERT INTO supplier (name) VALUES ('Zeal Traders')"}));
     {
         StatementCount opening;
-        fill_master_box(other, {"supplier"});
+        fill_master_box(declare_master(other), {"supplier"});
         const QStringList heard = opening.heard();
         ASSERT_EQ(heard.size(), 2) << heard.join("\n").toStdString();
         EXPECT_TRUE(heard.front().contains("FROM master_change")) << heard.front().toStdString();
@@ -849,7 +852,7 @@ TEST_F(ListKitTest, AListSeesAnotherWorkstationsEntriesOnOpeningAndOnAMiss)
     db_exec("DELETE FROM supplier WHERE name = 'Zen Weavers'");
     auto* third = put(new ItemCombo(ItemCombo::Mode::Typing), "cmb_third");
     third->set_master("Supplier");
-    fill_master_box(third, {"supplier"});
+    fill_master_box(declare_master(third), {"supplier"});
     EXPECT_EQ(screen_test::entries(third), (QStringList{"Kumaran Prints", "Sakthi Garments Exports",
                                                         "Sakthi Garments Pvt Ltd", "Sri Balaji Knitting",
                                                         "Zeal Traders"}));
@@ -864,7 +867,7 @@ protected:
         ListKitTest::SetUp();
         cmb_job = put(new ItemCombo, "cmb_job");
         cmb_style = put(new ItemCombo, "cmb_style");
-        picker = new JobCardPicker(cmb_job, cmb_style, window.get());
+        picker = new JobCardPicker(declare_master(cmb_job), declare_master(cmb_style), window.get());
         window->show();
     }
     Rows styles()

@@ -2,11 +2,11 @@
 
 #include "core/data/identifier.h"
 #include "core/kit/dialogs.h"
+#include "core/kit/fields.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/master_box.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 
 void size_combo_by_length(QComboBox* combo, int chars)
 {
@@ -14,9 +14,10 @@ void size_combo_by_length(QComboBox* combo, int chars)
     combo->setMinimumContentsLength(chars);
 }
 
-int fill_combo_with(ItemCombo* combo, const Rows& rows, const std::function<QString(const Row&)>& text_of,
+int fill_combo_with(const Field& list, const Rows& rows, const std::function<QString(const Row&)>& text_of,
                     const QString& id_column, const std::optional<ComboEntry>& first)
 {
+    ItemCombo* combo = list.list();
     combo->clear_items();
     QStringList texts;
     QList<int> ids;
@@ -37,21 +38,22 @@ int fill_combo_with(ItemCombo* combo, const Rows& rows, const std::function<QStr
     return int(rows.size());
 }
 
-int fill_combo(ItemCombo* combo, const Rows& rows, const QString& text_column, const QString& id_column,
+int fill_combo(const Field& list, const Rows& rows, const QString& text_column, const QString& id_column,
                const std::optional<ComboEntry>& first)
 {
     return fill_combo_with(
-        combo, rows, [&](const Row& r) { return r.text(text_column); }, id_column, first);
+        list, rows, [&](const Row& r) { return r.text(text_column); }, id_column, first);
 }
 
-int fill_combo_from(ItemCombo* combo, const QString& sql, const QVariantList& values, const QString& text_column,
+int fill_combo_from(const Field& list, const QString& sql, const QVariantList& values, const QString& text_column,
                     const QString& id_column, const std::optional<ComboEntry>& first)
 {
-    return fill_combo(combo, db_select(sql, values), text_column, id_column, first);
+    return fill_combo(list, db_select(sql, values), text_column, id_column, first);
 }
 
-void refill_keeping_choice(ItemCombo* list, const std::function<void()>& refill)
+void refill_keeping_choice(const Field& field, const std::function<void()>& refill)
 {
+    ItemCombo* list = field.list();
     const int chosen = list->chosen_index();
     const int id = list->id_at(chosen);
     const QString text = chosen >= 0 ? list->itemText(chosen) : QString();
@@ -96,27 +98,27 @@ Rows first_job_cards(MatchOn on)
     return master_names(job_card_source(on)).first(JOB_CARD_MATCHES);
 }
 
-void refill_as_typed(ItemCombo* box, const std::function<void(const QString& typed)>& refill)
+void refill_as_typed(const Field& list, const std::function<void(const QString& typed)>& refill)
 {
-    box->set_refill(refill);
+    list.list()->set_refill(refill);
 }
 
-void keep_entries_as_typed(ItemCombo* box)
+void keep_entries_as_typed(const Field& list)
 {
-    box->set_refill({});
+    list.list()->set_refill({});
 }
 
-bool fill_job_card_box(ItemCombo* combo, const QString& only_track_code)
+bool fill_job_card_box(const Field& list, const QString& only_track_code)
 {
     int cards = 0;
     if (!only_track_code.isEmpty()) {
-        cards = fill_combo_from(combo,
+        cards = fill_combo_from(list,
                                 "SELECT id, track_code FROM " + quoted_identifier(table_name(job_card_table())) +
                                     " WHERE track_code <> '' AND track_key = UPPER(TRIM(?)) ORDER BY track_code",
                                 {only_track_code}, "track_code");
-        combo->set_entry_source(job_card_source());
+        list.list()->set_entry_source(job_card_source());
     } else {
-        cards = fill_master_box(combo, job_card_source());
+        cards = fill_master_box(list, job_card_source());
     }
     if (cards == 0) {
         message_box("Sku not Found", "SKU Not Defined", Icon::Information);
@@ -125,8 +127,8 @@ bool fill_job_card_box(ItemCombo* combo, const QString& only_track_code)
     return true;
 }
 
-QString typed_or_entry_value(const QLineEdit* box, const ItemCombo* list, const QStringList& entry_values)
+QString typed_or_entry_value(const Field& box, const Field& list, const QStringList& entry_values)
 {
-    const QString typed = box->text().trimmed();
-    return typed.isEmpty() ? entry_values.value(list->chosen_index()).trimmed() : typed;
+    const QString typed = box.text().trimmed();
+    return typed.isEmpty() ? entry_values.value(list.list()->chosen_index()).trimmed() : typed;
 }

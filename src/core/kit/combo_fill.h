@@ -6,9 +6,8 @@
 #include <functional>
 #include <optional>
 
-class ItemCombo;
+class Field;
 class QComboBox;
-class QLineEdit;
 
 // An entry put before the rows of a query, such as "< All> " or "<Main>".
 struct ComboEntry {
@@ -24,21 +23,22 @@ constexpr int COMBO_MIN_CHARS = 12;
 
 // Sizes a combo box by a number of characters instead of measuring its
 // entries, so a list of thousands of entries opens as fast as an empty one.
+// A screen sizes the box as it builds it, before declaring its field.
 void size_combo_by_length(QComboBox* combo, int chars = COMBO_MIN_CHARS);
 
 // Refills a list from query rows: the optional first entry, then one entry per
 // row showing its `text_column` and keeping its `id_column` as the entry's id.
 // No entry is chosen afterwards, but the optional first entry (a filter's
 // whole choice, such as "< All> "); no "picked" is sent. Returns the count of rows added (the first entry not counted).
-int fill_combo(ItemCombo* combo, const Rows& rows, const QString& text_column = "name",
+int fill_combo(const Field& list, const Rows& rows, const QString& text_column = "name",
                const QString& id_column = "id", const std::optional<ComboEntry>& first = std::nullopt);
 
 // The same with each entry's text made from its row, e.g. "name (location)".
-int fill_combo_with(ItemCombo* combo, const Rows& rows, const std::function<QString(const Row&)>& text_of,
+int fill_combo_with(const Field& list, const Rows& rows, const std::function<QString(const Row&)>& text_of,
                     const QString& id_column = "id", const std::optional<ComboEntry>& first = std::nullopt);
 
 // Runs the query (bound values only) and fills the list from its rows.
-int fill_combo_from(ItemCombo* combo, const QString& sql, const QVariantList& values = {},
+int fill_combo_from(const Field& list, const QString& sql, const QVariantList& values = {},
                     const QString& text_column = "name", const QString& id_column = "id",
                     const std::optional<ComboEntry>& first = std::nullopt);
 
@@ -50,7 +50,7 @@ int fill_combo_from(ItemCombo* combo, const QString& sql, const QVariantList& va
 // entry shows none afterwards (text typed into it that is no entry stays as
 // typed), whatever the refill chose. No "picked" is sent. A Refresh that
 // brings a master's new entries in uses it for every list it fills.
-void refill_keeping_choice(ItemCombo* list, const std::function<void()>& refill);
+void refill_keeping_choice(const Field& list, const std::function<void()>& refill);
 
 // A job card box never holds every job card of the years: it holds the
 // first job cards, as many as its drop-down shows, and with each key the job
@@ -86,10 +86,10 @@ Rows first_job_cards(MatchOn on = MatchOn::JobCard);
 // Entries are still chosen only as the box's own rules say. Calling it again
 // puts the new refill in place of the last one, also after
 // keep_entries_as_typed.
-void refill_as_typed(ItemCombo* box, const std::function<void(const QString& typed)>& refill);
+void refill_as_typed(const Field& list, const std::function<void(const QString& typed)>& refill);
 // Stops the refill of a box as the user types: a screen that has filled the
 // box with entries of its own keeps them whatever is typed.
-void keep_entries_as_typed(ItemCombo* box);
+void keep_entries_as_typed(const Field& list);
 
 // Fills the job card box of a screen that shows one document or one job card:
 // the first job cards of the style master, then the matches of what is typed
@@ -97,9 +97,9 @@ void keep_entries_as_typed(ItemCombo* box);
 // `only_track_code` (compared trimmed and upper-cased) when a drill-down
 // names one. With no job card it says
 // "Sku not Found" / "SKU Not Defined" and returns false.
-bool fill_job_card_box(ItemCombo* combo, const QString& only_track_code = {});
+bool fill_job_card_box(const Field& list, const QString& only_track_code = {});
 
 // The box's text (trimmed), else the value kept for the entry chosen in the
 // list, such as a line's unit taken from its item: a line never goes without
 // what its item gives it.
-QString typed_or_entry_value(const QLineEdit* box, const ItemCombo* list, const QStringList& entry_values);
+QString typed_or_entry_value(const Field& box, const Field& list, const QStringList& entry_values);

@@ -1,31 +1,26 @@
 #include "core/kit/job_card_picker.h"
 
-#include "core/kit/inputs.h"
-
+#include "core/kit/fields.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/item_combo.h"
 
-JobCardPicker::JobCardPicker(ItemCombo* jobs, ItemCombo* styles, QObject* parent)
-    : QObject(parent), jobs_(jobs), styles_(styles)
+JobCardPicker::JobCardPicker(const Field& jobs, const Field& styles, QObject* parent)
+    : QObject(parent), job_field_(jobs), style_field_(styles), jobs_(jobs.list()), styles_(styles.list())
 {
-    QList<const QWidget*> declared;
-    for (const Field* f : fields_of(jobs->window()))
-        if (f->role() != InputRole::None)
-            declared << f->box();
     for (ItemCombo* list : {jobs_, styles_}) {
         list->setEditable(false);
-        if (!declared.contains(list))
-            declare_master(list);
         // Keeps the two in step whatever moves one of them, program or user.
         connect(list, &QComboBox::currentIndexChanged, this,
-                [this, list] { follow(list, list == jobs_ ? styles_ : jobs_); });
+                [this, list] { follow(list == jobs_ ? Chosen::Job : Chosen::Style); });
     }
     connect(jobs_, &ItemCombo::picked, this, [this] { emit job_chosen(current_index()); });
     connect(styles_, &ItemCombo::picked, this, [this] { emit style_chosen(current_index()); });
 }
 
-void JobCardPicker::follow(ItemCombo* from, ItemCombo* to)
+void JobCardPicker::follow(Chosen moved)
 {
+    ItemCombo* from = moved == Chosen::Job ? jobs_ : styles_;
+    ItemCombo* to = moved == Chosen::Job ? styles_ : jobs_;
     if (following_ || to->currentIndex() == from->currentIndex())
         return;
     following_ = true;
@@ -69,8 +64,8 @@ int JobCardPicker::fill_matching()
 
 void JobCardPicker::refill_matching(const Matches& matches)
 {
-    refill_as_typed(jobs_, [this, matches](const QString& typed) { fill(matches(typed, MatchOn::JobCard)); });
-    refill_as_typed(styles_, [this, matches](const QString& typed) { fill(matches(typed, MatchOn::Style)); });
+    refill_as_typed(job_field_, [this, matches](const QString& typed) { fill(matches(typed, MatchOn::JobCard)); });
+    refill_as_typed(style_field_, [this, matches](const QString& typed) { fill(matches(typed, MatchOn::Style)); });
 }
 
 bool JobCardPicker::select_index(int index, Chosen run_chosen)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+class Field;
 class ItemCombo;
 
 // Keeps a job card list and a style list in step: entry i of both lists is
@@ -13,7 +14,7 @@ class ItemCombo;
 // other, the style's id kept by both). Choosing in either list chooses the
 // same entry in the other; the lists are pick-only.
 //
-//   picker = new JobCardPicker(cmb_job, cmb_style, this);
+//   picker = new JobCardPicker(*job_card_, *style_, this);
 //   connect(picker, &JobCardPicker::job_chosen, this, [this] { ... });
 //   picker->fill(db_select("SELECT id, name, track_code FROM sku ..."));
 //
@@ -27,8 +28,8 @@ class JobCardPicker : public QObject {
 public:
     enum class Chosen { None, Job, Style };
 
-    // Both combos are made pick-only.
-    JobCardPicker(ItemCombo* jobs, ItemCombo* styles, QObject* parent = nullptr);
+    // The fields of two master lists (ItemCombo); both are made pick-only.
+    JobCardPicker(const Field& jobs, const Field& styles, QObject* parent = nullptr);
 
     // Refills both lists from the rows, with no entry chosen in either (the
     // user picks one; a screen that shows a stored document's job card
@@ -70,11 +71,14 @@ signals:
     void style_chosen(int index);
 
 private:
-    void follow(ItemCombo* from, ItemCombo* to);
+    // Moves the other list to the entry chosen in the one that moved.
+    void follow(Chosen moved);
     // Each key typed into either list refills both with the matches.
     void refill_matching(const Matches& matches);
     void send(Chosen which);
 
+    const Field& job_field_;
+    const Field& style_field_;
     ItemCombo* jobs_;
     ItemCombo* styles_;
     bool following_ = false;

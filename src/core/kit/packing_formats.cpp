@@ -1,11 +1,13 @@
 #include "core/kit/packing_formats.h"
 
+#include "core/kit/fields.h"
 #include "core/kit/item_combo.h"
 
-void offer_packing_formats(ItemCombo* box)
+void offer_packing_formats(const Field& box)
 {
-    const QString shown = box->currentText();
-    box->clear_items();
-    box->add_items({"Carton Pack", "Ratio Pack"}, {});
-    box->setEditText(shown);
+    ItemCombo* list = box.list();
+    const QString shown = list->currentText();
+    list->clear_items();
+    list->add_items({"Carton Pack", "Ratio Pack"}, {});
+    list->setEditText(shown);
 }
