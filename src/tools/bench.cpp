@@ -42,6 +42,7 @@
 #include "core/data/db.h"
 #include "core/data/identifier.h"
 #include "core/kit/dialogs.h"
+#include "core/kit/held_master_names.h"
 #include "core/kit/master_names.h"
 #include "core/print/excel.h"
 #include "core/print/report.h"
@@ -142,6 +143,11 @@ Sent sent_so_far()
 
 StatementTally tally;
 
+// The database the screens' statements go to, and the names the lists held
+// on each of the others, put aside when it was left.
+QString database_in_use;
+QHash<QString, HeldMasterNames> names_aside;
+
 // Sends the screens' statements to this database from now on. The year and
 // the doubled year are read on one connection, switched between them: two
 // connections are served by two server threads, and one of them can be a
@@ -151,8 +157,12 @@ void use_database(const QString& name)
     close_all_screens();
     db_exec("USE " + quoted_identifier(name));
     refresh_table_names();
-    // The names held for the lists are the other database's.
-    forget_master_names();
+    // The names held for the lists are the other database's: they are put
+    // aside with it, and this one's are held again as they were left, so a
+    // screen meets the names as a program that stays on one company does.
+    names_aside.insert(database_in_use, take_master_names());
+    hold_master_names(names_aside.take(name));
+    database_in_use = name;
 }
 
 // The events a step caused are done, paints included, and the window system
@@ -585,6 +595,7 @@ int run_bench(const QStringList& args)
     BenchSubjects subjects;
     try {
         open_connection(host, database, settings);
+        database_in_use = database;
         subjects = find_subjects();
         if (!doubled_database.isEmpty()) {
             // The doubled year's own subjects: its job cards of the middle of

@@ -1,8 +1,10 @@
+#include "core/data/identifier.h"
 #include "core/data/statement_gate.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/enter_chain.h"
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
+#include "core/kit/held_master_names.h"
 #include "core/kit/inputs.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/job_card_picker.h"
@@ -856,6 +858,53 @@ TEST_F(ListKitTest, AListSeesAnotherWorkstationsEntriesOnOpeningAndOnAMiss)
     EXPECT_EQ(screen_test::entries(third), (QStringList{"Kumaran Prints", "Sakthi Garments Exports",
                                                         "Sakthi Garments Pvt Ltd", "Sri Balaji Knitting",
                                                         "Zeal Traders"}));
+}
+
+TEST_F(ListKitTest, EachCompanysNamesAreHeldApartOnOneConnection)
+{
+    // A second company beside the test's, with a supplier master of its own.
+    const QString home = test_database_name(), other = home + "_other";
+    db_exec("CREATE DATABASE " + quoted_identifier(other));
+    // Gone at the end, the connection back on the test's company.
+    struct Dropped {
+        QString home, name;
+        ~Dropped()
+        {
+            db_exec("USE " + quoted_identifier(home));
+            db_exec("DROP DATABASE IF EXISTS " + quoted_identifier(name));
+        }
+    } dropped{home, other};
+    for (const QString table : {"supplier", "master_change"})
+        db_exec("CREATE TABLE " + quoted_identifier(other) + "." + quoted_identifier(table) + " LIKE " +
+                quoted_identifier(home) + "." + quoted_identifier(table));
+    db_insert("INSERT INTO supplier (name) VALUES ('Kumar Prints'), ('Sakthi Garments')");
+    db_exec("INSERT INTO " + quoted_identifier(other) + ".supplier (name) VALUES ('Zen Weavers')");
+    const auto use = [](const QString& name) { db_exec("USE " + quoted_identifier(name)); };
+
+    auto* box = put(new ItemCombo(ItemCombo::Mode::Typing), "cmb_party");
+    box->set_master("Supplier");
+    fill_master_box(declare_master(box), {"supplier"});
+    const QStringList home_names = {"Kumar Prints", "Sakthi Garments"};
+    ASSERT_EQ(screen_test::entries(box), home_names);
+
+    // Left, the company's names go aside with it: the other company's list
+    // shows the other's names only.
+    HeldMasterNames home_held = take_master_names();
+    use(other);
+    fill_master_box(declare_master(box), {"supplier"});
+    EXPECT_EQ(screen_test::entries(box), QStringList{"Zen Weavers"});
+
+    // Taken back, its names are held as they were left: the opening asks
+    // whether the master changed and reads nothing whole.
+    use(home);
+    hold_master_names(std::move(home_held));
+    StatementCount opening;
+    fill_master_box(declare_master(box), {"supplier"});
+    const QStringList heard = opening.heard();
+    EXPECT_EQ(screen_test::entries(box), home_names);
+    EXPECT_FALSE(std::any_of(heard.begin(), heard.end(),
+                             [](const QString& sql) { return sql.contains("ORDER BY name, id"); }))
+        << heard.join("\n").toStdString();
 }
 
 // ---------------------------------------------------------------- job card picker

@@ -1,4 +1,5 @@
 #include "core/kit/master_names.h"
+#include "core/kit/held_master_names.h"
 
 #include "core/data/identifier.h"
 #include "core/kit/combo_fill.h"
@@ -294,9 +295,9 @@ Rows MasterNames::matches(const QString& typed, int n)
 
 namespace {
 
-QHash<QString, std::shared_ptr<MasterNames>>& held()
+HeldMasterNames& held()
 {
-    static QHash<QString, std::shared_ptr<MasterNames>> sources;
+    static HeldMasterNames sources;
     return sources;
 }
 
@@ -337,6 +338,18 @@ MasterNames& held_master_names(const MasterSource& source)
 void forget_master_names()
 {
     held().clear();
+}
+
+HeldMasterNames take_master_names()
+{
+    HeldMasterNames taken;
+    taken.swap(held());
+    return taken;
+}
+
+void hold_master_names(HeldMasterNames names)
+{
+    held() = std::move(names);
 }
 
 void forget_master_entry(const QString& table, int id)
