@@ -42,13 +42,6 @@ Screen* open_fabric_opening_stock(const QString&, const QString&)
     return show_screen("Opening_stock", {.mode = "grey_open_master"});
 }
 
-// Cutting has no previous stage, as with the main menu's cutting command.
-Screen* open_cutting(const QString& caption, const QString& track_code)
-{
-    g_prev_stage.clear();
-    return open_production_stage_for_job_card(caption, track_code);
-}
-
 Screen* open_job_card(const QString&, const QString& track_code)
 {
     return open_job_card_sheet(track_code);
@@ -75,7 +68,7 @@ const std::vector<Target>& targets()
         {24, CellTest::FirstLetterY, open_fabric_opening_stock},
         {26, CellTest::FirstLetterY, open_pending_report_for_job_card},
         {27, CellTest::FirstLetterY, open_pending_report_for_job_card},
-        {CUTTING_COLUMN, CellTest::WholeTextY, open_cutting},
+        {CUTTING_COLUMN, CellTest::WholeTextY, open_production_stage_for_job_card},
         {30, CellTest::None, open_production_stage_for_job_card},
         {31, CellTest::None, open_production_stage_for_job_card},
         {32, CellTest::None, documents_of_group("INS")},

@@ -403,11 +403,11 @@ bool prod_process::load()
     quality_->list()->setCurrentIndex(0);
     sizes->clear();
     date_->set_text(today_text());
-    if (g_drilldown) {
+    if (hand_over().drilldown) {
         // The job card the dashboard handed over is the one shown; job work
         // waits for the user's job type, shown on leaving its box.
-        shown_job_card_->set_text(g_track_code);
-        if (!g_track_code.trimmed().isEmpty())
+        shown_job_card_->set_text(hand_over().track_code);
+        if (!hand_over().track_code.trimmed().isEmpty())
             job_card_->list()->setCurrentIndex(0);  // the list holds that job card alone
         shown_job_card_->box()->setEnabled(false);
         if (is_job_stage(stage()))
@@ -436,16 +436,17 @@ bool prod_process::fill_lists()
         return false;
     }
 
-    return fill_job_card_box(*job_card_, g_track_code);
+    return fill_job_card_box(*job_card_, hand_over().track_code);
 }
 
 // Coming back to the screen keeps what the user set (mode, quality, worker);
 // outside a drill-down the focus goes to the job card list.
 void prod_process::activate()
 {
-    if (g_drilldown && is_job_stage(stage()) && job_type_->list()->chosen_index() < 0)
+    title_label->setText(hand_over().title);
+    if (hand_over().drilldown && is_job_stage(stage()) && job_type_->list()->chosen_index() < 0)
         job_type_->box()->setFocus(Qt::OtherFocusReason);  // what the job card handed over waits for
-    if (!g_drilldown) {
+    if (!hand_over().drilldown) {
         job_card_->box()->setFocus(Qt::OtherFocusReason);
         hide_panels();  // what the job card list does when it takes the focus
     }
@@ -599,7 +600,7 @@ void prod_process::refresh_process_grids()
 
 void prod_process::fill_issue_grid(const Rows& rows)
 {
-    const QString prev_stage = g_prev_stage.trimmed();
+    const QString prev_stage = hand_over().prev_stage.trimmed();
     const bool with_previous = !prev_stage.isEmpty() && previous_stage_check->isChecked();
     const int k = static_cast<int>(rows.size());
     issues_grid->setVisible(true);

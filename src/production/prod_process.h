@@ -19,10 +19,10 @@ class SizeRow;
 // balance per job card and, from the previous stage, what is still to be
 // issued.
 //
-// The stage is the screen's mode: the table it reads and writes, fixed when
-// the screen is opened (an opener of another stage opens it afresh). The
-// opener also sets the title `toplabel`, the previous stage and, from the
-// order dashboard, the one job card to work on.
+// The stage, handed over as the screen's mode, is the table it reads and
+// writes, fixed when the screen is opened (an opener of another stage opens
+// it afresh). The opener's set also gives the title `toplabel`, the previous stage and, from
+// the order dashboard, the one job card to work on.
 class prod_process : public Screen {
     Q_OBJECT
 public:
@@ -32,10 +32,10 @@ public:
     void activate() override;
 
     // The stage table this screen works on.
-    const QString& stage() const { return mode(); }
+    const QString& stage() const { return hand_over().stage; }
 
     // Selection panel
-    QLabel* title_label;  // "toplabel": the stage title the opener writes
+    QLabel* title_label;  // "toplabel": the stage title the opener hands over
     QLabel* job_card_label;
     QLabel* worker_label;
     QPushButton* show_button;

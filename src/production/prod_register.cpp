@@ -1,6 +1,5 @@
 #include "production/prod_register.h"
 
-#include "core/app/globals.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/fields.h"
@@ -138,8 +137,8 @@ prod_register::prod_register() : Screen("prod_register")
 bool prod_register::load()
 {
     // The stage handed over by the opener stays this screen's stage for as
-    // long as it is open; other openers writing g_stage change nothing here.
-    stage_ = mode().isEmpty() ? g_stage : mode();
+    // long as it is open.
+    stage_ = hand_over().stage;
     stage_table(stage_);  // refuses a name that is no stage table
     fill_lists();
     return true;  // an empty master is told; the register still opens

@@ -108,25 +108,17 @@ Values tables(const QString& master, const QString& detail)
     };
 }
 
-// Every production command works on all job cards and names the stage whose
-// balance feeds the pending figures (empty for none).
-Values production(const ProductionStage& stage)
+// A stage screen opened from the menu works on all job cards; the stage's
+// previous stage feeds its pending figures.
+HandOver production(const ProductionStage& stage)
 {
-    return [&stage] {
-        g_drilldown = false;
-        g_track_code.clear();
-        g_prev_stage = stage.prev_stage;
-        g_stage = stage.table;
-    };
+    return {.mode = stage.table, .title = stage.title, .stage = stage.table, .prev_stage = stage.prev_stage};
 }
 
-Values production_register(const ProductionStage& stage)
+// A stage register lists the rows of its stage.
+HandOver production_register(const ProductionStage& stage)
 {
-    return [&stage] {
-        g_stage = stage.table;
-        if (stage.register_clears_job_card)
-            g_track_code.clear();
-    };
+    return {.mode = stage.table, .stage = stage.table};
 }
 
 // A register lists the documents of one header and line table, under its title.
@@ -138,6 +130,15 @@ HandOver register_of(const QString& title, const QString& master, const QString&
 Values clear_track_code()
 {
     return [] { g_track_code.clear(); };
+}
+
+// The screens that still read the dashboard's job card see none.
+Values leave_drilldown()
+{
+    return [] {
+        g_drilldown = false;
+        g_track_code.clear();
+    };
 }
 
 // A pending report sets the orders of one table pair against the receipts of another.
@@ -302,7 +303,7 @@ std::vector<MenuEntry> menu_rows()
             t.push_back(hidden("mnuprod_prc", stage.entry.name, stage.entry.caption));
         else
             t.push_back(command("mnuprod_prc", stage.entry.name, stage.entry.caption, "prod_process",
-                                production(stage), {{"toplabel", stage.title}}, stage.table));
+                                leave_drilldown(), production(stage)));
         if (stage.separator_after)
             t.push_back(separator("mnuprod_prc"));
     }
@@ -377,7 +378,8 @@ std::vector<MenuEntry> menu_rows()
     for (const ProductionStage& stage : production_stages())
         if (stage.register_entry.name)
             t.push_back(command(inv, stage.register_entry.name, stage.register_entry.caption, "prod_register",
-                                production_register(stage), {}, stage.table));
+                                stage.register_clears_job_card ? clear_track_code() : Values{},
+                                production_register(stage)));
     t.push_back(separator(inv));
     t.push_back(command(inv, "Jobcardsummary", "Job Card Summary", "Job_card_summary"));
     t.push_back(routine(inv, "mnureind", "Reindexing", {}));

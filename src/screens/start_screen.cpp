@@ -1,6 +1,5 @@
 #include "screens/start_screen.h"
 
-#include "core/app/globals.h"
 #include "core/app/screen_host.h"
 #include "shared_store/production_stages.h"
 
@@ -10,15 +9,7 @@ void open_start_screen(const QString& user)
     for (const ProductionStage& s : production_stages())
         if (s.start_user && user == s.start_user)
             start = &s;
-    if (!start)
+    if (!start || !screen_available("prod_process"))
         return;
-    const QString stage = start->table;
-    g_drilldown = false;
-    g_stage = stage;
-    if (!screen_available("prod_process"))
-        return;
-    if (Screen* s = open_screen("prod_process", {.mode = stage})) {
-        set_screen_control(s, "toplabel", start->start_title);
-        show_screen("prod_process", {.mode = stage});
-    }
+    show_screen("prod_process", {.mode = start->table, .title = start->start_title, .stage = start->table});
 }

@@ -32,7 +32,7 @@ struct ProductionStage {
     // (prod_process), or a hidden row where the stage has no screen.
     StageCommand entry;
     bool entry_hidden = false;
-    const char* title = "";       // the title that command gives the screen
+    const char* title = "";       // the title (`toplabel`) that command hands the screen
     const char* prev_stage = "";  // the stage whose balance feeds the pending figures ("" none)
     bool separator_after = false;
 
@@ -49,12 +49,11 @@ struct ProductionStage {
 
     // The order status column that shows whether a job card has pieces in the
     // stage (0: none), its caption, and the title and previous stage the stage
-    // screen opens with from a cell of it (drill_prev_stage nullptr: the
-    // previous stage is left as it is).
+    // screen opens with from a cell of it ("" none).
     int status_column = 0;
     const char* status_caption = nullptr;
     const char* drill_title = nullptr;
-    const char* drill_prev_stage = nullptr;
+    const char* drill_prev_stage = "";
 
     // The job card summary: the stage's place among its stages (0: not
     // shown), its heading and the label of its received pieces; with a

@@ -137,8 +137,6 @@ QMap<QString, QString> FakeScreen::snapshot()
         {"g_master_table", g_master_table},
         {"g_detail_table", g_detail_table},
         {"g_doc_mode", g_doc_mode},
-        {"g_stage", g_stage},
-        {"g_prev_stage", g_prev_stage},
         {"g_track_code", g_track_code},
         {"g_drilldown", flag(g_drilldown)},
         {"g_name_table", g_name_table},
@@ -178,7 +176,7 @@ protected:
     {
         const QString t = set == 0 ? "old0" : "old1";
         const bool b = set == 0;
-        for (QString* v : {&g_master_table, &g_detail_table, &g_doc_mode, &g_stage, &g_prev_stage, &g_track_code,
+        for (QString* v : {&g_master_table, &g_detail_table, &g_doc_mode, &g_track_code,
                            &g_name_table, &g_name_caption, &g_party_form_mode, &g_pending_rec_master,
                            &g_pending_rec_detail, &g_doc_type})
             *v = t;
@@ -402,17 +400,12 @@ TEST_P(Shortcut, ShopFloorUsersGetTheProductionScreenAtOnce)
     FakeScreen* s = fake("prod_process");
     if (QString(c.stage).isEmpty()) {
         EXPECT_EQ(s, nullptr);
-        EXPECT_EQ(g_stage, "");
         return;
     }
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->isVisible());
     EXPECT_TRUE(mainframe::instance()->isVisible());
-    EXPECT_EQ(s->at_load.value("g_stage"), c.stage);
-    EXPECT_EQ(s->at_load.value("g_drilldown"), "false");
-    EXPECT_EQ(s->at_load.value("g_track_code"), "");
-    EXPECT_EQ(s->at_load.value("g_prev_stage"), "");
-    EXPECT_EQ(s->findChild<QLabel*>("toplabel")->text(), c.title);
+    EXPECT_TRUE(s->hand_over() == (::HandOver{.mode = c.stage, .title = c.title, .stage = c.stage}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Users, Shortcut,

@@ -129,9 +129,8 @@ TEST_F(DrilldownTest, EachColumnOpensItsScreenInItsModeOrNothing)
         return [=](Screen* screen) {
             auto* p = dynamic_cast<prod_process*>(screen);
             ASSERT_NE(p, nullptr);
-            EXPECT_EQ(g_stage, stage);
             EXPECT_EQ(p->stage(), stage);
-            EXPECT_EQ(g_prev_stage, prev);
+            EXPECT_EQ(p->hand_over().prev_stage, prev);
             EXPECT_EQ(p->title_label->text(), title);
             EXPECT_EQ(control<QLineEdit>(p, "bno")->text(), job);
             EXPECT_FALSE(control<QLineEdit>(p, "bno")->isEnabled());
@@ -231,7 +230,6 @@ TEST_F(DrilldownTest, EachColumnOpensItsScreenInItsModeOrNothing)
         close_targets();
         g_drilldown = false;
         g_track_code = "OLD";
-        g_prev_stage = "press";  // as a pressing command may leave it
         const int row = row_of(s, c.job);
         ASSERT_EQ(s->lines_grid->text(row, c.column), c.cell);
         if (!c.message.isEmpty())

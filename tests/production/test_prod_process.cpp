@@ -55,10 +55,9 @@ TEST_F(ProductionTest, EveryMenuCommandHandsOverItsStage)
         prod_process* s = open_stage(c.menu);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->stage(), c.stage);
-        EXPECT_EQ(g_stage, c.stage);
         EXPECT_EQ(s->title_label->text(), c.title);
         EXPECT_EQ(s->windowTitle(), "Production Process");
-        EXPECT_EQ(g_prev_stage, c.prev_stage);
+        EXPECT_EQ(s->hand_over().prev_stage, c.prev_stage);
         EXPECT_FALSE(g_drilldown);
         EXPECT_EQ(g_track_code, "");
         EXPECT_EQ(mode_entries(s), c.modes);
@@ -121,8 +120,8 @@ TEST_F(ProductionTest, LoginShortcutsOpenTheScreenBesideTheMainWindow)
         EXPECT_TRUE(s->isVisible());
         EXPECT_EQ(s->stage(), c.stage);
         EXPECT_EQ(s->title_label->text(), c.title);
-        EXPECT_FALSE(g_drilldown);
-        EXPECT_EQ(g_prev_stage, "");
+        EXPECT_TRUE(control<QLineEdit>(s, "bno")->isEnabled()) << "no job card handed over";
+        EXPECT_EQ(s->hand_over().prev_stage, "");
     }
     close_all_screens();
     delete mainframe::instance();
@@ -137,8 +136,7 @@ TEST_F(ProductionTest, DashboardOpensTheScreenForOneJobCardLaidOutAtOnce)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->stage(), "stich");
     EXPECT_EQ(s->title_label->text(), "stich");
-    EXPECT_EQ(g_prev_stage, "cutting");
-    EXPECT_TRUE(g_drilldown);
+    EXPECT_EQ(s->hand_over().prev_stage, "cutting");
     ASSERT_EQ(control<ItemCombo>(s, "cmb_Style")->count(), 1);
     EXPECT_EQ(control<ItemCombo>(s, "cmb_Style")->itemText(0), "JC2");
     EXPECT_FALSE(control<QLineEdit>(s, "bno")->isEnabled());
@@ -153,7 +151,7 @@ TEST_F(ProductionTest, DashboardOpensTheScreenForOneJobCardLaidOutAtOnce)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->stage(), "job");
     EXPECT_EQ(s->title_label->text(), "Job Work");
-    EXPECT_EQ(g_prev_stage, "stich");
+    EXPECT_EQ(s->hand_over().prev_stage, "stich");
     EXPECT_EQ(control<ItemCombo>(s, "cmb_Style")->currentText(), "JC1");
     EXPECT_TRUE(control<ItemCombo>(s, "cmb_job_type")->isVisible());
     // Job work is listed by job type: the user's choice, shown on leaving its box.

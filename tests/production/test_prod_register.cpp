@@ -344,8 +344,9 @@ TEST_F(RegisterTest, AnotherStageOpensTheRegisterAfreshAndOtherOpenersChangeNoth
     ASSERT_NE(s, nullptr);
     choose(control<ItemCombo>(s, "cmb_mode"), "All");
 
-    // Another screen's opener writes the stage; this register still lists stitching.
-    g_stage = "press";
+    // The pressing screen opened meanwhile; this register still lists stitching.
+    run_menu("mnupress");
+    ASSERT_NE(find_screen("prod_process"), nullptr);
     click(s->show_button);
     EXPECT_EQ(dates(s->register_grid).size(), 5);
 

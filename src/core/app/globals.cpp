@@ -12,8 +12,6 @@ QString g_user_name;
 QString g_master_table;
 QString g_detail_table;
 QString g_doc_mode;
-QString g_stage;
-QString g_prev_stage;
 QString g_track_code;
 bool g_drilldown = false;
 QString g_name_table;
@@ -40,8 +38,6 @@ void reset_shared_values()
     g_master_table.clear();
     g_detail_table.clear();
     g_doc_mode.clear();
-    g_stage.clear();
-    g_prev_stage.clear();
     g_track_code.clear();
     g_drilldown = false;
     g_name_table.clear();

@@ -19,8 +19,6 @@ extern QString g_user_name;         // user name exactly as typed at login
 extern QString g_master_table;
 extern QString g_detail_table;
 extern QString g_doc_mode;
-extern QString g_stage;
-extern QString g_prev_stage;
 extern QString g_track_code;
 extern bool g_drilldown;
 extern QString g_name_table;
