@@ -19,6 +19,19 @@ QString bom_key(const QString& job_card)
     return job_card.trimmed().toUpper();
 }
 
+// The part of the bill of material kept in `table` as it is now. Of its lines
+// only what this screen writes counts: other documents keep the unit, the
+// width, the items' ids and the balance up to date in the same rows (a
+// receipt, an order's print, a cutting issue), and that is no change to the bill.
+RowStamp bom_part(const QString& table, const QString& job_card)
+{
+    static const QStringList OWN_LINE_COLUMNS = {
+        "id",       "sku",  "track_code", "grey",     "grey_qty", "frate",         "famt",   "trim",
+        "trim_qty", "trate", "tamt",      "prod_cost", "rej_perc", "overhead_perc", "margin", "total_cost"};
+    return RowStamp::of_rows(table, "track_key", bom_key(job_card),
+                             table == "bomm" ? OWN_LINE_COLUMNS : QStringList{});
+}
+
 // Inside a save's transaction: refuses the save when the part of the bill of
 // material kept in `table`, as `loaded` stamped it, was changed elsewhere;
 // else runs `write` and returns the part as written.
@@ -27,16 +40,14 @@ RowStamp compared_write(const QString& table, const QString& job_card, const Row
 {
     refuse_if_changed(loaded, bom_record(job_card));
     write();
-    return RowStamp::of_rows(table, "track_key", bom_key(job_card));
+    return bom_part(table, job_card);
 }
 
 } // namespace
 
 BomStamps bom_stamps(const QString& job_card)
 {
-    const QString key = bom_key(job_card);
-    return {RowStamp::of_rows("bomm", "track_key", key), RowStamp::of_rows("bomm_det", "track_key", key),
-            RowStamp::of_rows("bomm_sku", "track_key", key)};
+    return {bom_part("bomm", job_card), bom_part("bomm_det", job_card), bom_part("bomm_sku", job_card)};
 }
 
 const BomLineColumns& bom_line_columns(BomLine kind)

@@ -196,6 +196,31 @@ TEST_F(BommStore, APartChangedSinceItWasReadRefusesItsSave)
     }
 }
 
+// What other documents keep up to date in a bill's lines (a cutting issue's
+// balance, a receipt's or an order print's unit and width, the items' ids) is
+// no change to the bill: its roll-up still saves over it.
+TEST_F(BommStore, WhatOtherDocumentsKeepInItsLinesDoesNotRefuseTheRollUp)
+{
+    insert_fabric_line("ST-100", "JC1", "Cotton Twill", "1", "100", "100");
+    const CostRollUp c = compute_roll_up(Decimal(100), Decimal(2), Decimal(10), Decimal(5));
+    const CostPercentages p{Decimal(2), Decimal(10), Decimal(5)};
+    const struct {
+        const char* what;
+        const char* change;
+    } cases[] = {
+        {"a cutting issue's balance", "UPDATE bomm SET bal_Qty = bal_Qty + 40"},
+        {"the fabric's unit and width", "UPDATE bomm SET uom = 'KGS', width = '60'"},
+        {"the items' ids", "UPDATE bomm SET grey_id = grey_id + 7, ocp = 1"},
+    };
+    for (const auto& k : cases) {
+        db_exec("UPDATE bomm SET margin = 0");
+        BomStamps read = bom_stamps("JC1");
+        ASSERT_TRUE(run_on_other_workstation({k.change})) << k.what;
+        EXPECT_NO_THROW(store_roll_up("JC1", c, p, read.lines)) << k.what;
+        EXPECT_EQ(first_text("SELECT margin FROM bomm"), "5.0000") << k.what;
+    }
+}
+
 TEST_F(BommStore, StagingCopiesEachLineByItsKindWithTheRollUp)
 {
     insert_fabric_line("ST-100", "JC1", "Cotton Twill", "1.25", "80", "100");

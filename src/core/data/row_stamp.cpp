@@ -39,10 +39,15 @@ QByteArray digest_of(const Rows& rows)
     return hash.result();
 }
 
-// The statement that reads a stamp's rows; `locked` inside the save.
-QString stamp_select(const QString& table, const QString& key_column, bool in_order, bool locked)
+// The statement that reads a stamp's rows (`columns` of them, or all);
+// `locked` inside the save.
+QString stamp_select(const QString& table, const QString& key_column, bool in_order, bool locked,
+                     const QStringList& columns = {})
 {
-    QString sql = "SELECT * FROM " + quoted_identifier(table);
+    QStringList read;
+    for (const QString& c : columns)
+        read << quoted_identifier(c);
+    QString sql = "SELECT " + (read.isEmpty() ? QString("*") : read.join(", ")) + " FROM " + quoted_identifier(table);
     if (!key_column.isEmpty())
         sql += " WHERE " + quoted_identifier(key_column) + " = ?";
     if (in_order)
@@ -55,9 +60,10 @@ std::optional<Row> read_row(const QString& table, const QString& key_column, con
     return db_first(stamp_select(table, key_column, false, locked), {key});
 }
 
-Rows read_rows(const QString& table, const QString& key_column, const QVariant& key, bool locked)
+Rows read_rows(const QString& table, const QString& key_column, const QVariant& key, bool locked,
+               const QStringList& columns)
 {
-    return db_select(stamp_select(table, key_column, true, locked),
+    return db_select(stamp_select(table, key_column, true, locked, columns),
                      key_column.isEmpty() ? QVariantList{} : QVariantList{key});
 }
 
@@ -77,14 +83,16 @@ RowStamp RowStamp::of(const QString& table, const QString& key_column, const QVa
     return s;
 }
 
-RowStamp RowStamp::of_rows(const QString& table, const QString& key_column, const QVariant& key)
+RowStamp RowStamp::of_rows(const QString& table, const QString& key_column, const QVariant& key,
+                           const QStringList& columns)
 {
     RowStamp s;
     s.table_ = table_name(table);
     s.key_column_ = key_column;
     s.key_ = key;
     s.rows_ = true;
-    const Rows rows = read_rows(s.table_, key_column, key, false);
+    s.columns_ = columns;
+    const Rows rows = read_rows(s.table_, key_column, key, false, columns);
     if (!rows.empty())
         s.row_ = rows.front();
     s.digest_ = digest_of(rows);
@@ -115,7 +123,7 @@ bool RowStamp::changed() const
     // A locking read sees what other workstations committed, whatever
     // snapshot the transaction has, and keeps them off the row until the save ends.
     if (rows_)
-        return digest_of(read_rows(table_, key_column_, key_, true)) != digest_;
+        return digest_of(read_rows(table_, key_column_, key_, true, columns_)) != digest_;
     const QByteArray now = digest_of(read_row(table_, key_column_, key_, true));
     return !now.isEmpty() && now != digest_;
 }

@@ -28,8 +28,11 @@ public:
     // holds `key`, in id order (the lines of a job card's bill of material);
     // with no key column, every row of the table (a setting every company
     // row holds). Having no row is a state like any other: rows added since
-    // count as a change, and so do rows gone since.
-    static RowStamp of_rows(const QString& table, const QString& key_column = {}, const QVariant& key = {});
+    // count as a change, and so do rows gone since. Given `columns`, only
+    // those are compared: what other documents keep up to date in the same
+    // rows (a balance, a unit) is no change to the record.
+    static RowStamp of_rows(const QString& table, const QString& key_column = {}, const QVariant& key = {},
+                            const QStringList& columns = {});
 
     bool empty() const { return table_.isEmpty(); }
     const QVariant& key() const { return key_; }
@@ -53,6 +56,7 @@ private:
     QString key_column_;
     QVariant key_;
     bool rows_ = false;  // of_rows: every row under the key, none included
+    QStringList columns_;  // the columns compared; empty: all
     Row row_;
     QByteArray digest_;  // empty: no row
 };
