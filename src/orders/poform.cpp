@@ -196,9 +196,17 @@ QWidget* poform::build_line_entry()
     auto* style = named(new ItemCombo, "cmb_style");
     job_card->set_master("Job Card No");
     job_card_ = &declare_master(job_card);
+    job_card_->set_column("po_det.track_code");
+    job_card_->add_buttons(add);
     style->set_master("Style No");
     style_ = &declare_master(style);
+    style_->set_column("po_det.sku");
+    style_->add_buttons(add);
     picker_ = new JobCardPicker(*job_card_, *style_, this);
+    // The entries are the buyer's rows of the style master: Add stores the
+    // style and its job card as the master holds them then, the job card
+    // trimmed and upper-cased as lookups compare it.
+    picker_->set_masters(stored_job_card_source(), job_card_source(MatchOn::Style));
     new_style_button = named(new QPushButton("*&New"), "Command3");
     job_card_label = named(new QLabel, "jcard");
     job_card_label->setMinimumWidth(120);
@@ -437,13 +445,10 @@ bool poform::save_order(bool with_line)
     header.push_back({"party_id", buyer_->chosen_id()});
     Columns line;
     if (with_line) {
-        // The sizes, the price, the colour and the amount as shown, then the
-        // style entry chosen with its own job card, and the pieces.
+        // The job card and style chosen, the sizes, the price, the colour and
+        // the amount as shown, then the pieces.
         line = stored_columns(add_button, "po_det");
-        const int style = style_->list()->chosen_index();
-        line.insert(line.end(), {{"sku", style_->list()->itemText(style)},
-                                 {"tot_pc", pieces().text()},
-                                 {"track_code", job_card_->list()->itemText(style).trimmed().toUpper()}});
+        line.push_back({"tot_pc", pieces().text()});
     }
     // The lines keep copies of the header's PO number and date.
     const int saved = save_document(doc_number_, order_number(), header, with_line ? "po_det" : QString(), line,

@@ -159,9 +159,12 @@ bool doc_master::load()
         message_box("No Job Card Available  ", windowTitle());
         return true;  // stays open with empty lists
     }
-    // Each with its id in its master, so that a save reads it again there.
-    job_card_->list()->add_item(job->job_card, job->job_card_id);
-    job_card_->list()->set_entry_source(job_card_source());
+    // Each with its id in its master, so that a save reads it again there:
+    // the job card as the records keep it, trimmed and upper-cased. A job
+    // card the style master no longer holds is not offered.
+    if (job->job_card_id > 0)
+        job_card_->list()->add_item(job->job_card, job->job_card_id);
+    job_card_->list()->set_entry_source(stored_job_card_source());
     buyer_->list()->add_item(job->buyer, job->buyer_id);
     buyer_->list()->set_entry_source(ORDER_BUYERS);
     job_card_->clear();
@@ -358,7 +361,7 @@ void doc_master::save_document()
 
     const QString job_card = job_card_->text().trimmed().toUpper();
     // The job card as its master holds it when the record is stored.
-    const QVariant stored_job_card = job_card_->chosen_entry() ? job_card_->value() : QVariant(job_card);
+    const QVariant stored_job_card = job_card_->value();
     // The record names a file only once its copy lies in the store: a file
     // chosen now is copied under the row's id, and named with it.
     const QString file_name = chosen_file_.isEmpty() ? file_name_ : editing_ ? edit_file_name_ : QString();

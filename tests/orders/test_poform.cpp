@@ -227,6 +227,76 @@ TEST_F(PoformTest, AddReadsTheChosenBuyerAgainAsItStoresTheOrder)
     }
 }
 
+// Two workstations: the style row chosen here (ST-10, job card JC-A10) is
+// removed or renamed at another workstation, before Add stores the line or
+// before the screen opens. Add reads the style and its job card again as it
+// stores them: a removed one is refused naming the box and the job card,
+// nothing stored, and leaves both lists; a renamed one is stored as the
+// master holds it now, the job card trimmed and upper-cased. A screen opened
+// after the change offers the style as the master holds it.
+TEST_F(PoformTest, AddReadsTheChosenStyleAndJobCardAgainAsItStoresTheLine)
+{
+    const int st10 = first_text("SELECT id FROM sku WHERE name = 'ST-10'").toInt();
+    struct Case {
+        const char* what;
+        QString at_b;            // on the style's id
+        bool before_opening;     // else after the line was typed
+        QStringList offered;     // the buyer's styles as the screen lists them at Add
+        QString chosen;          // the style chosen; empty: none can be
+        QString stored;          // sku|track_code of the line; empty: nothing stored
+    };
+    const QString remove = "DELETE FROM sku WHERE id = %1";
+    const QString rename = "UPDATE sku SET name = 'ST-11', track_code = ' jc-b10 ' WHERE id = %1";
+    const Case cases[] = {
+        {"removed after choosing", remove, false, {"ST-05", "ST-10", "ST-20"}, "ST-10", ""},
+        {"renamed after choosing", rename, false, {"ST-05", "ST-10", "ST-20"}, "ST-10", "ST-11|JC-B10"},
+        {"removed before opening", remove, true, {"ST-05", "ST-20"}, "", ""},
+        {"renamed before opening", rename, true, {"ST-05", "ST-11", "ST-20"}, "ST-11", "ST-11|JC-B10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        close_all_screens();
+        if (c.before_opening)
+            ASSERT_TRUE(run_on_other_workstation({c.at_b.arg(st10)}));
+        poform* s = open();
+        ASSERT_NE(s, nullptr);
+        type_header(s);
+        EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_style")), c.offered);
+        if (!c.chosen.isEmpty()) {
+            type_line(s, c.chosen, "Red", {"10"}, "12.5");
+            if (!c.before_opening)
+                ASSERT_TRUE(run_on_other_workstation({c.at_b.arg(st10)}));
+            if (c.stored.isEmpty())
+                dialogs.expect_message("Invalid Job Card No",
+                                       "Job Card No JC-A10 is no longer in the master: choose again",
+                                       Icon::Information);
+            click(s->add_button);
+            dialogs.verify();
+        }
+        if (c.stored.isEmpty()) {
+            EXPECT_EQ(count_rows("po_master"), 0);
+            EXPECT_EQ(count_rows("po_det"), 0);
+        } else {
+            EXPECT_EQ(first_text("SELECT GROUP_CONCAT(CONCAT(sku, '|', track_code)) FROM po_det"), c.stored);
+        }
+        if (!c.before_opening && c.stored.isEmpty()) {
+            EXPECT_EQ(focus_name(), "cmb_job");
+            EXPECT_EQ(control<ItemCombo>(s, "cmb_job")->current_id(), 0);
+            // The removed row leaves both lists, which stay entry for entry one style row.
+            EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_style")), (QStringList{"ST-05", "ST-20"}));
+            EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_job")), (QStringList{" jc-a05 ", "JC-A20"}));
+        }
+        // The next case starts from the fixture's styles and no order.
+        close_all_screens();
+        db_exec("DELETE FROM po_master");
+        db_exec("DELETE FROM po_det");
+        db_exec("DELETE FROM sku WHERE id = ?", {st10});
+        db_exec("INSERT INTO sku (id, name, track_code, buyer, detail, color) "
+                "VALUES (?, 'ST-10', 'JC-A10', 'Alpha Stores', 'Polo tee', 'red')",
+                {st10});
+    }
+}
+
 TEST_F(PoformTest, LineTotalsFollowTheTyping)
 {
     poform* s = open();

@@ -90,13 +90,18 @@ struct QualityTest : ErpTest {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    // A buyer with an order of one line per job card.
+    // A buyer with an order of one line per job card, and each job card's
+    // row of the style master.
     void insert_job_cards(const QString& buyer, int tran_no, const QStringList& job_cards)
     {
         const int id = insert_buyer(buyer);
         insert_order(tran_no, buyer, id);
-        for (const QString& jc : job_cards)
+        for (const QString& jc : job_cards) {
             insert_order_line(tran_no, "ST-" + jc, jc, {10});
+            // Each job card's row of the style master, as the order took it from there.
+            if (first_text("SELECT COUNT(*) FROM sku WHERE track_key = UPPER(TRIM(?))", {jc}) == "0")
+                insert_style("ST-" + jc, jc, buyer);
+        }
     }
 
     // This test's company folder of a group, where its documents' files lie,

@@ -314,45 +314,66 @@ TEST_F(DocMaster, AnEditOfADocumentAnotherWorkstationChangedSinceItWasOpenedIsRe
 // removed or renamed in its master at another workstation before Save. The
 // save reads it again where it stores it: a removed one is refused naming the
 // box and the entry, nothing stored and no file left; a renamed one is stored
-// under the name its master holds now.
+// under the name its master holds now, a job card trimmed and upper-cased as
+// the records keep it. A screen opened after the job card left the style
+// master does not offer it.
 TEST_F(DocMaster, ABuyerOrJobCardRemovedOrRenamedAtAnotherWorkstationIsReadAgainAtSave)
 {
-    const int job_card = insert_style("ST-JC-1", "JC-1", "Alpha Stores");
+    const int job_card = first_text("SELECT id FROM sku WHERE track_key = 'JC-1'").toInt();
     const int buyer = first_text("SELECT id FROM buyer WHERE name = 'Alpha Stores'").toInt();
     struct Case {
         const char* what;
-        QString caption;   // of the box the entry was chosen in
-        QString shown;     // the entry as the list shows it
-        QString at_b;      // on the entry's id
+        QString caption;      // of the box the entry was chosen in
+        QString shown;        // the entry as the list shows it
+        QString at_b;         // on the entry's id
         int id;
-        QString stored;    // buyer|po_order|track_code of the record; empty: refused, nothing stored
-        QString put_back;  // the master as the fixture has it, on the entry's id
+        bool before_opening;  // else after the boxes were filled
+        QString stored;       // buyer|po_order|track_code of the record; empty: refused, nothing stored
+        QString put_back;     // the master as the fixture has it, on the entry's id
     };
     const QString buyer_back = "UPDATE buyer SET name = 'Alpha Stores' WHERE id = %1";
     const QString job_card_back = "UPDATE sku SET track_code = 'JC-1' WHERE id = %1";
+    const QString job_card_removed = "DELETE FROM sku WHERE id = %1";
+    const QString job_card_in = "INSERT INTO sku (id, name, track_code, buyer) VALUES (%1, 'ST-JC-1', 'JC-1', 'Alpha Stores')";
+    const QString job_card_renamed = "UPDATE sku SET track_code = 'JC-1R' WHERE id = %1";
     const Case cases[] = {
-        {"buyer removed", "Buyer Name", "Alpha Stores", "DELETE FROM buyer WHERE id = %1", buyer, "",
+        {"buyer removed", "Buyer Name", "Alpha Stores", "DELETE FROM buyer WHERE id = %1", buyer, false, "",
          "INSERT INTO buyer (id, name) VALUES (%1, 'Alpha Stores')"},
         {"buyer renamed", "Buyer Name", "Alpha Stores", "UPDATE buyer SET name = 'Alpha World' WHERE id = %1", buyer,
-         "Alpha World|JC-1|JC-1", buyer_back},
-        {"job card removed", "Job Card", "JC-1", "DELETE FROM sku WHERE id = %1", job_card, "",
-         "INSERT INTO sku (id, name, track_code, buyer) VALUES (%1, 'ST-JC-1', 'JC-1', 'Alpha Stores')"},
-        {"job card renamed", "Job Card", "JC-1", "UPDATE sku SET track_code = 'JC-1R' WHERE id = %1", job_card,
-         "Alpha Stores|JC-1R|JC-1R", job_card_back},
+         false, "Alpha World|JC-1|JC-1", buyer_back},
+        {"job card removed", "Job Card", "JC-1", job_card_removed, job_card, false, "", job_card_in},
+        {"job card renamed", "Job Card", "JC-1", job_card_renamed, job_card, false, "Alpha Stores|JC-1R|JC-1R",
+         job_card_back},
+        {"job card renamed, stored trimmed and upper-cased", "Job Card", "JC-1",
+         "UPDATE sku SET track_code = ' jc-1r ' WHERE id = %1", job_card, false, "Alpha Stores|JC-1R|JC-1R",
+         job_card_back},
+        // Opened after the job card left the style master: its order lines
+        // still name it, the job card list does not offer it.
+        {"job card removed before opening", "Job Card", "", job_card_removed, job_card, true, "", job_card_in},
+        {"job card renamed before opening", "Job Card", "", job_card_renamed, job_card, true, "", job_card_back},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         close_all_screens();
+        if (c.before_opening)
+            ASSERT_TRUE(run_on_other_workstation({c.at_b.arg(c.id)}));
         doc_master* s = open("JC-1", "FIT");
         ASSERT_NE(s, nullptr);
         click(s->new_document_button);
-        choose_job_card(s);
+        EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_order")), c.before_opening ? QStringList() : QStringList{"JC-1"});
+        if (c.before_opening)
+            choose(control<ItemCombo>(s, "cmb_buyer"), "Alpha Stores");
+        else
+            choose_job_card(s);
         retype(control<DateBox>(s, "txt_Date"), "05/03/2026");
         retype(control<QLineEdit>(s, "txt_name"), "Fit at A");
         dialogs.expect_open_file("Select Image file", source_file("fit.pdf", "%PDF fit"));
         click(s->browse_button);
-        ASSERT_TRUE(run_on_other_workstation({c.at_b.arg(c.id)}));
-        if (c.stored.isEmpty())
+        if (!c.before_opening)
+            ASSERT_TRUE(run_on_other_workstation({c.at_b.arg(c.id)}));
+        if (c.before_opening)
+            dialogs.expect_message("Invalid Job Card", "Choose the Job Card", Icon::Information);
+        else if (c.stored.isEmpty())
             dialogs.expect_message("Invalid " + c.caption,
                                    c.caption + " " + c.shown + " is no longer in the master: choose again",
                                    Icon::Information);

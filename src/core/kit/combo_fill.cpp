@@ -88,6 +88,13 @@ MasterSource job_card_source(MatchOn on)
     return source;
 }
 
+MasterSource stored_job_card_source()
+{
+    MasterSource source{job_card_table()};
+    source.name = "track_key";
+    return source;
+}
+
 Rows job_card_matches(const QString& typed, MatchOn on)
 {
     return held_master_names(job_card_source(on)).matches(typed, JOB_CARD_MATCHES);

@@ -69,6 +69,11 @@ void register_job_card_master(const QString& table);
 // in style order.
 enum class MatchOn { JobCard, Style };
 MasterSource job_card_source(MatchOn on = MatchOn::JobCard);
+// The job cards of the style master as the documents that keep them trimmed
+// and upper-cased store them: each entry its job card as lookups compare it
+// (track_key). A save storing a job card in that form reads the chosen one
+// again from this source, so that it stores it exactly as before.
+MasterSource stored_job_card_source();
 
 // The style rows (id, entry, name, track_code) whose job card begins with
 // `typed` (blanks around it skipped, any letter case), then those whose job

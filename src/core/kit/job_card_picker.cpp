@@ -12,6 +12,10 @@ JobCardPicker::JobCardPicker(const Field& jobs, const Field& styles, QObject* pa
         // Keeps the two in step whatever moves one of them, program or user.
         connect(list, &QComboBox::currentIndexChanged, this,
                 [this, list] { follow(list == jobs_ ? Chosen::Job : Chosen::Style); });
+        connect(list->model(), &QAbstractItemModel::rowsRemoved, this,
+                [this, list](const QModelIndex&, int first, int last) {
+                    follow_removal(list == jobs_ ? Chosen::Job : Chosen::Style, first, last);
+                });
     }
     connect(jobs_, &ItemCombo::picked, this, [this] { emit job_chosen(current_index()); });
     connect(styles_, &ItemCombo::picked, this, [this] { emit style_chosen(current_index()); });
@@ -26,6 +30,27 @@ void JobCardPicker::follow(Chosen moved)
     following_ = true;
     to->setCurrentIndex(from->currentIndex());
     following_ = false;
+}
+
+void JobCardPicker::follow_removal(Chosen moved, int first, int last)
+{
+    ItemCombo* from = moved == Chosen::Job ? jobs_ : styles_;
+    ItemCombo* to = moved == Chosen::Job ? styles_ : jobs_;
+    if (following_ || to->count() <= last || to->count() == from->count())
+        return;
+    following_ = true;
+    for (int i = last; i >= first; --i)
+        to->removeItem(i);
+    to->setCurrentIndex(from->currentIndex());
+    following_ = false;
+}
+
+void JobCardPicker::set_masters(const MasterSource& jobs, const MasterSource& styles)
+{
+    job_source_ = jobs;
+    style_source_ = styles;
+    jobs_->set_entry_source(jobs);
+    styles_->set_entry_source(styles);
 }
 
 int JobCardPicker::fill(const Rows& rows, const QString& job_column, const QString& style_column,
@@ -43,6 +68,11 @@ int JobCardPicker::fill(const Rows& rows, const QString& job_column, const QStri
     }
     jobs_->add_items(jobs, ids);
     styles_->add_items(styles, ids);
+    // Emptying the lists forgot their master.
+    if (job_source_)
+        jobs_->set_entry_source(*job_source_);
+    if (style_source_)
+        styles_->set_entry_source(*style_source_);
     // Nothing is chosen for the user.
     jobs_->setCurrentIndex(-1);
     styles_->setCurrentIndex(-1);

@@ -1,10 +1,12 @@
 #pragma once
 #include "core/data/db.h"
+#include "core/data/master_source.h"
 #include "core/kit/combo_fill.h"
 
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class Field;
 class ItemCombo;
@@ -30,6 +32,13 @@ public:
 
     // The fields of two master lists (ItemCombo); both are made pick-only.
     JobCardPicker(const Field& jobs, const Field& styles, QObject* parent = nullptr);
+
+    // The master the entries are rows of (their ids its ids), as each list's
+    // source: a save reads the job card and the style chosen again from it
+    // by that id (Field::value, chosen_entry.h), each as `jobs` and `styles`
+    // give it. Every fill keeps them. Without them the entries are the
+    // screen's own and are stored as shown.
+    void set_masters(const MasterSource& jobs, const MasterSource& styles);
 
     // Refills both lists from the rows, with no entry chosen in either (the
     // user picks one; a screen that shows a stored document's job card
@@ -76,10 +85,16 @@ private:
     // Each key typed into either list refills both with the matches.
     void refill_matching(const Matches& matches);
     void send(Chosen which);
+    // Removes from the other list the entries removed from the one that
+    // moved (a save found their row gone), so that entry i of both stays one
+    // style row.
+    void follow_removal(Chosen moved, int first, int last);
 
     const Field& job_field_;
     const Field& style_field_;
     ItemCombo* jobs_;
     ItemCombo* styles_;
     bool following_ = false;
+    std::optional<MasterSource> job_source_;
+    std::optional<MasterSource> style_source_;
 };
