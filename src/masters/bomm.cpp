@@ -169,6 +169,8 @@ bomm::bomm() : Screen("bomm")
 
     // Events
     job_cards_ = new JobCardPicker(*job_card_, *style_, this);
+    // A line is stored under the job card and style as the style master holds them then.
+    job_cards_->set_masters(job_card_source(MatchOn::JobCard), job_card_source(MatchOn::Style));
     connect(job_cards_, &JobCardPicker::job_chosen, this, [this] { size_plan->clear_grid(); });
     on_focus_out(style, [this] { show_bom(); });
     connect(show_button, &QPushButton::clicked, this, guarded([this] { show_chosen_bom(); }));

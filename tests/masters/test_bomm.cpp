@@ -147,6 +147,69 @@ TEST_F(ShownJobCard, JobCardAndStyleListsStayInStep)
     EXPECT_EQ(s->fabric_lines.grid->text(1, 1), "Cotton Twill");
 }
 
+// Two workstations: the style row of the job card chosen (JC2, ST-100) is
+// removed or renamed at another workstation, after Show or before the screen
+// opens. Add reads the job card and the style again as it stores the line: a
+// removed one is refused naming the box and the job card, nothing stored; a
+// renamed one is stored as the style master holds it now. A screen opened
+// after the change offers the job card as the master holds it.
+TEST_F(ShownJobCard, AddReadsTheChosenJobCardAndStyleAgainAsItStoresTheLine)
+{
+    const int jc2 = first_text("SELECT id FROM sku WHERE track_code = 'JC2'").toInt();
+    struct Case {
+        const char* what;
+        QString at_b;         // on the style row's id
+        bool before_opening;  // else after Show
+        QStringList offered;  // the job card list as the screen opens
+        QString chosen;       // the job card chosen; empty: none can be
+        QString stored;       // sku|track_code of the line added; empty: nothing stored
+    };
+    const QString remove = "DELETE FROM sku WHERE id = %1";
+    const QString rename = "UPDATE sku SET name = 'ST-150', track_code = 'JC2R' WHERE id = %1";
+    const Case cases[] = {
+        {"removed after Show", remove, false, {"JC1", "JC2", "JC3"}, "JC2", ""},
+        {"renamed after Show", rename, false, {"JC1", "JC2", "JC3"}, "JC2", "ST-150|JC2R"},
+        {"removed before opening", remove, true, {"JC1", "JC3"}, "", ""},
+        {"renamed before opening", rename, true, {"JC1", "JC2R", "JC3"}, "JC2R", "ST-150|JC2R"},
+    };
+    const QString added = "SELECT GROUP_CONCAT(CONCAT(sku, '|', track_code)) FROM bomm WHERE grey_qty = 2";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        close_all_screens();
+        if (c.before_opening)
+            ASSERT_TRUE(run_on_other_workstation({c.at_b.arg(jc2)}));
+        bomm* s = open_bomm();
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(screen_test::entries(list_named(s, "cmb_job")), c.offered);
+        if (!c.chosen.isEmpty()) {
+            choose(list_named(s, "cmb_job"), c.chosen);
+            click(s->show_button);
+            choose(list_named(s, "cmb_grey"), "Cotton Twill");
+            focus_on(box_named(s, "qty1"));
+            type_text(box_named(s, "qty1"), "2");
+            type_text(box_named(s, "frate"), "10");
+            if (!c.before_opening)
+                ASSERT_TRUE(run_on_other_workstation({c.at_b.arg(jc2)}));
+            if (c.stored.isEmpty())
+                dialogs.expect_message("Invalid Job Card No", "Job Card No JC2 is no longer in the master: choose again",
+                                       Icon::Information);
+            click(s->fabric_lines.add_button);
+            dialogs.verify();
+            if (c.stored.isEmpty()) {
+                EXPECT_EQ(QApplication::focusWidget(), list_named(s, "cmb_job"));
+                EXPECT_EQ(screen_test::entries(list_named(s, "cmb_job")), (QStringList{"JC1", "JC3"}));
+                EXPECT_EQ(screen_test::entries(list_named(s, "cmb_style")), (QStringList{"ST-100", "ST-200"}));
+            }
+        }
+        EXPECT_EQ(first_text(added), c.stored);
+        // The next case starts from the fixture's styles and lines.
+        close_all_screens();
+        db_exec("DELETE FROM bomm WHERE grey_qty = 2");
+        db_exec("DELETE FROM sku WHERE id = ?", {jc2});
+        db_exec("INSERT INTO sku (id, name, track_code) VALUES (?, 'ST-100', 'JC2')", {jc2});
+    }
+}
+
 TEST_F(ShownJobCard, AddsFabricAndTrimLinesWithTheUnitOfTheChosenItem)
 {
     bomm* s = show_job("JC2");
