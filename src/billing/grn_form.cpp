@@ -86,14 +86,15 @@ grn_form::grn_form() : Screen("grn_form")
     main->addWidget(line_frame);
     main->addLayout(button_bar({exit_button}));
 
+    accepted = &declare_number(accepted_box, NumberKind::Quantity, "Qty Accepted", "inv_det.xxxs", {update_button});
     Field* number = header->invoice_no;
     auto* keys = new EnterChain(this);
-    keys->add(number->box()).add(header->date->box());
+    keys->add(*number).add(*header->date);
     auto* frame_keys = new EnterChain(this);
-    frame_keys->add(accepted_box).add(update_button);
+    frame_keys->add(*accepted).add(update_button);
 
     connect(number->widget<QLineEdit>(), &QLineEdit::textEdited, this, [this] { number_typed_ = true; });
-    on_focus_out(number->box(), [this, number] {
+    on_focus_out(*number, [this, number] {
         // Nothing of a line of the invoice shown before stays with another one.
         if (header->number() != shown_number_)
             close_grn_line();
@@ -119,7 +120,6 @@ grn_form::grn_form() : Screen("grn_form")
     connect(header->date->widget<DateBox>(), &DateBox::date_picked, this, [this] { lines_grid->setFocus(); });
     connect(lines_grid, &Grid::enter_pressed, this, [this](int row) { open_grn_line(row); });
     connect(lines_grid, &Grid::double_clicked_row, this, [this](int row) { open_grn_line(row); });
-    accepted = &declare_number(accepted_box, NumberKind::Quantity, "Qty Accepted", "inv_det.xxxs", {update_button});
     connect(update_button, &QPushButton::clicked, this, guarded([this] { record_accepted_qty(); }));
     connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
 }

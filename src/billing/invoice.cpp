@@ -133,13 +133,13 @@ invoice::invoice() : Screen("invoice")
 
     Field* number = header->invoice_no;
     auto* keys = new EnterChain(this);
-    keys->add(number->box()).add(header->date->box());
+    keys->add(*number).add(*header->date);
     for (Field* f : {transport_, document_, eway_bill_, transport_mode_, lr_no_, lr_date_})
-        keys->add(f->box());
+        keys->add(*f);
 
     // A number the user typed, or this screen's own invoice, is opened; a
     // proposed number stays a new invoice.
-    on_focus_out(number->box(), [this, number] {
+    on_focus_out(*number, [this, number] {
         if (number_box_opens(*number, doc_))
             open_invoice_shown();
     });
@@ -148,7 +148,7 @@ invoice::invoice() : Screen("invoice")
     for (Field* charge : {freight_, packing_charges_}) {
         connect(charge->widget<QLineEdit>(), &QLineEdit::textEdited, this, [this] { compute_invoice_totals(); });
         // A charge the printed invoice cannot hold is refused as the box is left.
-        on_focus_out(charge->box(), guarded([this, charge] { charges_refused({charge}); }));
+        on_focus_out(*charge, guarded([this, charge] { charges_refused({charge}); }));
     }
     connect(import_button, &QPushButton::clicked, this, guarded([this] { import_from_packing_lists(); }));
     connect(show_button, &QPushButton::clicked, this, guarded([this] { show_style_frame(); }));

@@ -91,12 +91,8 @@ InvoiceStyleFrame::InvoiceStyleFrame(QWidget* parent) : QGroupBox("Style Selecti
     layout->addWidget(sizes);
     layout->addWidget(weights);
 
-    keys_ = new EnterChain(this);
-    keys_->add(style_list).add(colour_list).add(sizes).add(avg_box);
-
     connect(sizes, &SizeRow::changed, this, [this] { compute_carton_weights(); });
     connect(avg_box, &QLineEdit::textChanged, this, [this] { compute_carton_weights(); });
-    on_focus_out(job_list, [this] { load_bom_sizes(); });
     job_card = &declare_master(job_list);
     colour = &declare_master(colour_list);
     style = &declare_text(style_list, "inv_det.sku", "Style No", {add_button});
@@ -104,6 +100,10 @@ InvoiceStyleFrame::InvoiceStyleFrame(QWidget* parent) : QGroupBox("Style Selecti
     avg_weight = &declare_number(avg_box, NumberKind::Weight, "Avg Wt", "inv_det.avg_wt", {add_button});
     gross_weight = &declare_number(gross_box, NumberKind::Weight, "Gross Wt", "inv_det.gross_wt", {add_button});
     net_weight = &declare_number(net_box, NumberKind::Weight, "Net Wt", "inv_det.net_wt", {add_button});
+
+    keys_ = new EnterChain(this);
+    keys_->add(*style).add(*colour).add(sizes).add(*avg_weight);
+    on_focus_out(*job_card, [this] { load_bom_sizes(); });
     connect(add_button, &QPushButton::clicked, this, &InvoiceStyleFrame::add_clicked);
 }
 

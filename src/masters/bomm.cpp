@@ -172,7 +172,7 @@ bomm::bomm() : Screen("bomm")
     // A line is stored under the job card and style as the style master holds them then.
     job_cards_->set_masters(job_card_source(MatchOn::JobCard), job_card_source(MatchOn::Style));
     connect(job_cards_, &JobCardPicker::job_chosen, this, [this] { size_plan->clear_grid(); });
-    on_focus_out(style, [this] { show_bom(); });
+    on_focus_out(*style_, [this] { show_bom(); });
     connect(show_button, &QPushButton::clicked, this, guarded([this] { show_chosen_bom(); }));
     for (LineBlock* block : {&fabric_lines, &trim_lines}) {
         // A line is stored under the style and job card chosen.
@@ -191,8 +191,8 @@ bomm::bomm() : Screen("bomm")
     for (Field* f : {rejection_, overhead_, margin_}) {
         auto* e = f->widget<QLineEdit>();
         connect(e, &QLineEdit::textEdited, this, guarded([this, f] { roll_up_costs(f); }));
-        on_focus_in(e, [this] { edited_ = nullptr; });
-        on_focus_out(e, [f] { numbers_refused(QList<Field*>{f}); });
+        on_focus_in(*f, [this] { edited_ = nullptr; });
+        on_focus_out(*f, [f] { numbers_refused(QList<Field*>{f}); });
     }
     connect(size_plan, &BommSizePlan::add_clicked, this, guarded([this] { save_size_plan(); }));
     connect(article_codes, &BommArticleCodes::update_clicked, this, guarded([this] { save_article_codes(); }));

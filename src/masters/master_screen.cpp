@@ -6,6 +6,7 @@
 #include "core/kit/refusals.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/enter_chain.h"
+#include "core/kit/fields.h"
 #include "core/kit/focus_events.h"
 #include "core/kit/form_builder.h"
 #include "core/kit/grid.h"
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 MasterScreen::MasterScreen(const QString& name, const QString& window_title,
                            const QString& open_caption, const QString& add_caption)
@@ -69,9 +72,16 @@ void MasterScreen::place_controls()
     QList<QWidget*> tab_order = boxes;
     tab_order << save_button << exit_button << list_grid;
     set_tab_order(tab_order);
+    // Enter walks them in the same order: each box as its field, a check box as the button it is.
+    const QList<Field*> fields = fields_of(this);
     auto* chain = new EnterChain(this);
-    for (QWidget* box : boxes)
-        chain->add(box);
+    for (QWidget* box : boxes) {
+        const auto field = std::find_if(fields.begin(), fields.end(), [box](const Field* f) { return f->box() == box; });
+        if (field != fields.end())
+            chain->add(**field);
+        else if (auto* button = qobject_cast<QAbstractButton*>(box))
+            chain->add(button);
+    }
     chain->add(save_button);
 }
 

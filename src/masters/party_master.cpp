@@ -76,7 +76,7 @@ party_master::party_master(const QString& name, const QString& design_caption, c
         QLineEdit* box = new_box(QString("Text1_%1").arg(k), (k == 19 || k == 20) ? 255 : 50);
         column_fields_[k] =
             &declare_text(box, table_ + "." + party_columns()[FIRST_BOX_COLUMN + k], {}, {save_button});
-        on_focus_in(box, [this, k] { highlight(k); });
+        on_focus_in(*column_fields_[k], [this, k] { highlight(k); });
     }
 
     auto* type = named(new ItemCombo(ItemCombo::Mode::PickOnly, details_), "cmb_type");

@@ -187,11 +187,11 @@ order_dashboard::order_dashboard() : Screen("order_dashboard")
     // The PO list follows the buyer and the job card list the buyer and the
     // PO, refilled the moment either changes; leaving a box unchanged keeps
     // what the user chose in the next.
-    on_focus_out(buyer_list, [this] {
+    on_focus_out(*buyer_, [this] {
         if (buyer_key() != orders_of_)
             fill_orders();
     });
-    on_focus_out(order_list, [this] {
+    on_focus_out(*order_, [this] {
         if (!returning_to_buyer_ && job_cards_key() != job_cards_of_)
             fill_job_cards();
     });

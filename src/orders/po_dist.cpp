@@ -125,9 +125,9 @@ po_dist::po_dist() : Screen("po_dist")
 
     // Enter walks the entry row as it reads: location, sizes, PO number, date, remark, Add.
     auto* chain = new EnterChain(this);
-    chain->add(location_->box()).add(sizes).add(po_no_->box()).add(date_->box()).add(remark_->box()).add(add_button);
+    chain->add(*location_).add(sizes).add(*po_no_).add(*date_).add(*remark_).add(add_button);
 
-    on_focus_in(job_card_->box(), [this] { hide_entry(); });
+    on_focus_in(*job_card_, [this] { hide_entry(); });
     // Another job card in the box: nothing of the one shown stays beside it.
     connect(job_card_->list(), &QComboBox::editTextChanged, this, [this](const QString& text) {
         if (text != shown_job_)

@@ -116,18 +116,18 @@ poform::poform() : Screen("poform")
 
     // Enter moves along the header and the line; the chain ends on the price.
     auto* chain = new EnterChain(this);
-    chain->add(number_->box()).add(date_->box()).add(buyer_->box()).add(buyer_ref_->box()).add(po_date_->box());
-    chain->add(completion_->box()).add(expiry_->box());
-    chain->add(style_->box()).add(colour_->box()).add(sizes).add(price_->box());
+    chain->add(*number_).add(*date_).add(*buyer_).add(*buyer_ref_).add(*po_date_);
+    chain->add(*completion_).add(*expiry_);
+    chain->add(*style_).add(*colour_).add(sizes).add(*price_);
     for (Field* f : {date_, po_date_, completion_, expiry_})
         connect(f->widget<DateBox>(), &DateBox::date_picked, this, [this] { lines_grid->setFocus(Qt::OtherFocusReason); });
 
     connect(number_->widget<QLineEdit>(), &QLineEdit::textEdited, this, [this] { number_typed_ = true; });
-    on_focus_out(number_->box(), [this] { open_typed_number(); });
+    on_focus_out(*number_, [this] { open_typed_number(); });
     // The styles follow the buyer the moment another is chosen (picked, or
     // typed whole and left), and are emptied when the buyer is.
     connect(buyer_->list(), &ItemCombo::picked, this, [this] { run_guarded([this] { buyer_settled(); }); });
-    on_focus_out(buyer_->box(), [this] {
+    on_focus_out(*buyer_, [this] {
         if (isVisible())  // not when the screen closes
             buyer_settled();
     });

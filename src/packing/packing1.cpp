@@ -136,14 +136,14 @@ QWidget* packing1::build_summary()
 void packing1::connect_events()
 {
     EnterChain* chain = connect_common_events();
-    chain->add(carton_from_->box()).add(size_->box()).add(pieces_->box()).add(carton_size_->box()).add(add_button);
+    chain->add(*carton_from_).add(*size_).add(*pieces_).add(*carton_size_).add(add_button);
     auto* summary_keys = new EnterChain(this);
     summary_keys->set_skip_unavailable(false);
-    summary_keys->add(sizes_).add(average_weight_->box());
+    summary_keys->add(sizes_).add(*average_weight_);
 
     for (QLineEdit* box : sizes_->boxes())
         declare_filter(box);  // the summary of the list's pieces
-    on_focus_out(pieces_->box(), [this] { compute_line_weights(); });
+    on_focus_out(*pieces_, [this] { compute_line_weights(); });
 
     for (Field* f : {pieces_, average_weight_})
         connect(f->widget<QLineEdit>(), &QLineEdit::textChanged, this, [this] { compute_line_weights(); });

@@ -136,11 +136,11 @@ QWidget* packing2::build_entry_frame()
 void packing2::connect_events()
 {
     EnterChain* chain = connect_common_events();
-    chain->add(carton_from_->box())
-        .add(last_carton_->box())
-        .add(carton_size_->box())
+    chain->add(*carton_from_)
+        .add(*last_carton_)
+        .add(*carton_size_)
         .add(sizes_)
-        .add(average_weight_->box())
+        .add(*average_weight_)
         .add(add_button);
 
     connect(carton_from_->widget<QLineEdit>(), &QLineEdit::textChanged, this,

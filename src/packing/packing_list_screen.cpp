@@ -208,18 +208,18 @@ EnterChain* PackingListScreen::connect_common_events()
 
     auto* chain = new EnterChain(this);
     chain->set_skip_unavailable(false);
-    chain->add(number_->box())
-        .add(date_->box())
-        .add(job_card_->box())
-        .add(bill_to_->box())
-        .add(ship_to_->box())
-        .add(buyer_ref_->box())
+    chain->add(*number_)
+        .add(*date_)
+        .add(*job_card_)
+        .add(*bill_to_)
+        .add(*ship_to_)
+        .add(*buyer_ref_)
         .add(show_button);
     chain->set_tab_order();  // the header is laid out by rows, read by Enter down its columns
 
     // A number the user typed, or this screen's own list, is opened; a
     // proposed number stays a new list.
-    on_focus_out(number_->box(), [this] {
+    on_focus_out(*number_, [this] {
         if (number_box_opens(*number_, doc_))
             open_list_shown();
     });
@@ -237,7 +237,7 @@ EnterChain* PackingListScreen::connect_common_events()
         order_chosen();
     }));
     // The PO takes typing: a number typed and left is the order chosen.
-    on_focus_out(buyer_ref_->box(), [this] {
+    on_focus_out(*buyer_ref_, [this] {
         if (buyer_ref_->text() != order_shown_)
             run_guarded([this] { order_chosen(); });
     });
@@ -246,10 +246,11 @@ EnterChain* PackingListScreen::connect_common_events()
     connect(colour_->list(), &ItemCombo::picked, this, guarded([this] { show_order_quantities(); }));
     DateBox* date = date_->widget<DateBox>();
     connect(date, &DateBox::date_picked, this, [this] { lines_grid_->setFocus(); });
-    for (QWidget* w : std::initializer_list<QWidget*>{job_card_->box(), bill_to_->box(), lines_grid_})
-        on_focus_in(w, [date] { date->hide_calendar(); });
-    for (QWidget* w : std::initializer_list<QWidget*>{job_card_->box(), style_->box()})
-        on_focus_in(w, [this] { list_all_job_cards(); });
+    for (const Field* f : {job_card_, bill_to_})
+        on_focus_in(*f, [date] { date->hide_calendar(); });
+    on_focus_in(lines_grid_, [date] { date->hide_calendar(); });
+    for (const Field* f : {job_card_, style_})
+        on_focus_in(*f, [this] { list_all_job_cards(); });
     for (QLineEdit* box : sizes_->boxes())
         colour_on_focus(box);
 

@@ -242,13 +242,13 @@ QList<QLineEdit*> grey_poform::line_boxes() const
 void grey_poform::connect_events()
 {
     chain_ = new EnterChain(this);
-    chain_->add(number_->box()).add(date_->box()).add(supplier_->box()).add(order_type_->box());
-    chain_->add(job_card_->box()).add(item_->box());
-    chain_->add(extra_->box()).add(order_qty_->box()).add(lshort_->box()).add(rate_->box());
-    chain_->add(delivery_date_->box()).add(remark_->box()).add(add_button);
-    chain_->on_enter(item_->box(), [this] { return enter_on_item(); });
+    chain_->add(*number_).add(*date_).add(*supplier_).add(*order_type_);
+    chain_->add(*job_card_).add(*item_);
+    chain_->add(*extra_).add(*order_qty_).add(*lshort_).add(*rate_);
+    chain_->add(*delivery_date_).add(*remark_).add(add_button);
+    chain_->on_enter(*item_, [this] { return enter_on_item(); });
 
-    on_focus_out(number_->box(), [this] { number_left(); });
+    on_focus_out(*number_, [this] { number_left(); });
     connect(date_->widget<DateBox>(), &DateBox::date_picked, this,
             [this] { supplier_->box()->setFocus(Qt::OtherFocusReason); });
     connect(delivery_date_->widget<DateBox>(), &DateBox::date_picked, this,
@@ -257,12 +257,12 @@ void grey_poform::connect_events()
     // The lists open on a key (F4, Alt+Down) or a click, never on getting the
     // focus: the keys then go to the list's text, and after Add the next
     // click is the user's, not one that only closes a list.
-    on_focus_in(job_card_->box(), [this] { order_total->clear(); });
-    on_focus_out(order_type_->box(), [this] { apply_bulk_rule(); });
+    on_focus_in(*job_card_, [this] { order_total->clear(); });
+    on_focus_out(*order_type_, [this] { apply_bulk_rule(); });
     // A job card picked from the list is shown at once; leaving the box shows
     // the job card typed. Passing through the box changes nothing.
     connect(job_card_->list(), &ItemCombo::picked, this, [this] { job_card_settled(); });
-    on_focus_out(job_card_->box(), [this] { job_card_settled(); });
+    on_focus_out(*job_card_, [this] { job_card_settled(); });
     connect(item_->list(), &ItemCombo::picked, this, [this] { item_chosen(); });
 
     for (Field* f : {bom_qty_, extra_, order_qty_, rate_})

@@ -156,7 +156,7 @@ Job_card_summary::Job_card_summary() : Screen("Job_card_summary")
     main->addLayout(button_bar({export_button, exit_button}));
 
     // What the grid shows belongs to the last Show: choosing another job card hides it.
-    on_focus_in(job_card_list, [this] { summary_grid->hide(); });
+    on_focus_in(*job_card_, [this] { summary_grid->hide(); });
     connect(show_button, &QPushButton::clicked, this, guarded([this] { show_summary(); }));
     connect(export_button, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(summary_grid); }));
     connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });

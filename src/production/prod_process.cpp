@@ -110,14 +110,13 @@ prod_process::prod_process() : Screen("prod_process")
     outer->addWidget(build_balance_panel());
 
     auto* job_card_list = job_card_->list();
-    auto* worker_list = worker_->list();
     auto* date_box = date_->widget<DateBox>();
     auto* chain = new EnterChain(this);
-    chain->add(job_card_list).add(worker_list);
+    chain->add(*job_card_).add(*worker_);
     auto* date_keys = new EnterChain(this);
-    date_keys->add(date_box).add(worker_list);
+    date_keys->add(*date_).add(*worker_);
 
-    on_focus_in(job_card_list, [this] { hide_panels(); });
+    on_focus_in(*job_card_, [this] { hide_panels(); });
     // Another job card typed or passed over: what the screen shows is the
     // last Show's, so it goes until the next Show, the style labels at once;
     // the entry starts blank for the other job card.
@@ -129,11 +128,11 @@ prod_process::prod_process() : Screen("prod_process")
         hide_panels();
         blank_entry();
     });
-    on_focus_in(worker_list, [date_box] { date_box->hide_calendar(); });
+    on_focus_in(*worker_, [date_box] { date_box->hide_calendar(); });
     on_focus_in(issues_grid, [date_box] { date_box->hide_calendar(); });
     // Leaving the job type box shows the job type chosen; with none chosen
     // there is nothing to show.
-    on_focus_out(job_type_->box(), [this] {
+    on_focus_out(*job_type_, [this] {
         if (job_type_->list()->chosen_index() >= 0)
             show_job_card();
     });

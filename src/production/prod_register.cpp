@@ -122,11 +122,11 @@ prod_register::prod_register() : Screen("prod_register")
     main->addLayout(button_bar({export_button, exit_button}));
 
     auto* chain = new EnterChain(this);
-    chain->add(job_card_list).add(party_list);
+    chain->add(*job_card_).add(*party_);
 
     connect(show_button, &QPushButton::clicked, this, guarded([this] { fill_register(); }));
     // Leaving the Process list shows the job type chosen; none chosen, nothing to show.
-    on_focus_out(job_type_list, [this] {
+    on_focus_out(*job_type_, [this] {
         if (job_type_->list()->chosen_index() >= 0)
             fill_register();
     });

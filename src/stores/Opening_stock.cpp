@@ -30,8 +30,7 @@ StockEntry::Setup opening_setup()
 Opening_stock::Opening_stock() : StockEntry(opening_setup())
 {
     // Enter ends on the rate box.
-    chain_->add(number_->box()).add(date_->box()).add(party_->box()).add(item_->box()).add(quantity_->box()).add(
-        rate_->box());
+    chain_->add(*number_).add(*date_).add(*party_).add(*item_).add(*quantity_).add(*rate_);
 }
 
 bool Opening_stock::tables_fit() const

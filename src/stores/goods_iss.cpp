@@ -45,7 +45,7 @@ void open_goods_issue_challan()
 goods_iss::goods_iss() : StockEntry(issue_setup())
 {
     // Enter ends on the job card box.
-    chain_->add(number_->box()).add(date_->box()).add(party_->box()).add(job_card_->box());
+    chain_->add(*number_).add(*date_).add(*party_).add(*job_card_);
     connect(print_button_, &QPushButton::clicked, this, guarded([this] { print(); }));
 }
 

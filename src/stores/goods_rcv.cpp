@@ -189,13 +189,13 @@ void goods_rcv::connect_events()
         received->add_buttons({add_button_});
     // Enter moves along the entry; the shrinkage box is reached with the mouse.
     for (Field* f : {number_, date_, party_, job_card_, item_, received_, lshort_, quantity_, rate_, remark_})
-        chain_->add(f->box());
+        chain_->add(*f);
     chain_->add(add_button_);
 
     // The lists open on a key (F4, Alt+Down) or a click, never on getting the
     // focus: the keys then go to the list's text.
-    on_focus_out(party_->box(), [this] { supplier_chosen(); });
-    on_focus_out(job_card_->box(), [this] { job_card_chosen(); });
+    on_focus_out(*party_, [this] { supplier_chosen(); });
+    on_focus_out(*job_card_, [this] { job_card_chosen(); });
     for (Field* f : {received_, lshort_, shrinkage_})
         connect(f->widget<QLineEdit>(), &QLineEdit::textChanged, this, [this] { recalc_net_qty(); });
     connect(print_button_, &QPushButton::clicked, this, guarded([this] { print(); }));

@@ -102,7 +102,7 @@ material_issue::material_issue(const Variant& variant) : Screen(variant.screen),
     // A number the user typed, or this screen's own issue, is opened; a
     // proposed number stays a new issue.
     // An emptied box asks for a new issue.
-    on_focus_out(number_->box(), [this] {
+    on_focus_out(*number_, [this] {
         const bool emptied = number_->text().trimmed().isEmpty();
         if (number_box_opens(*number_, *doc_) || emptied)
             load_issue_by_number();
@@ -113,10 +113,10 @@ material_issue::material_issue(const Variant& variant) : Screen(variant.screen),
     });
     connect(date_->widget<QLineEdit>(), &QLineEdit::textEdited, this, [this] { user_date_ = date_->text(); });
     connect(delivery_date_->widget<DateBox>(), &DateBox::date_picked, this, [this] { remark_->box()->setFocus(); });
-    on_focus_in(job_card_->box(), [this] { list_all_job_cards(); });
+    on_focus_in(*job_card_, [this] { list_all_job_cards(); });
     for (Field* list : {job_card_, type_}) {
         connect(list->list(), &ItemCombo::picked, this, guarded([this] { job_card_or_type_left(true); }));
-        on_focus_out(list->box(), [this] { job_card_or_type_left(false); });
+        on_focus_out(*list, [this] { job_card_or_type_left(false); });
     }
     connect(item_->list(), &ItemCombo::picked, this, guarded([this] { show_item_balance(); }));
     for (Field* figure : {quantity_, rate_})
@@ -250,11 +250,11 @@ void material_issue::build_enter_chain()
 {
     chain_ = new EnterChain(this);
     for (Field* f : {number_, date_, worker_, job_card_, type_, item_, quantity_})
-        chain_->add(f->box());
+        chain_->add(*f);
     if (variant_.embroidery)
-        chain_->add(unit_->box()).add(rate_->box()).add(delivery_date_->box()).add(remark_->box());
+        chain_->add(*unit_).add(*rate_).add(*delivery_date_).add(*remark_);
     else
-        chain_->add(rate_->box()).add(remark_->box());
+        chain_->add(*rate_).add(*remark_);
     chain_->add(add_button_);
     // The header's bands stand in another order on the cutting issue; Tab
     // walks its boxes as Enter does, then the line as it stands.

@@ -206,7 +206,7 @@ void StockEntry::connect_entry_events()
 
     // A number the user typed, or this screen's own entry, is opened; a
     // proposed number stays a new entry.
-    on_focus_out(number_->box(), [this] {
+    on_focus_out(*number_, [this] {
         if (number_box_opens(*number_, *doc_))
             fill_lines(true);
     });

@@ -372,7 +372,14 @@ protected:
         txt_avg = text_box("txt_avg");
         okk = put(new QPushButton("&Add"), "okk");
         chain = new EnterChain(window.get());
-        chain->add(tno).add(Combo1).add(tdate, true).add(cmb_item, true).add(sizes).add(txt_avg).add(okk);
+        number = &declare_filter(tno);
+        chain->add(*number)
+            .add(declare_filter(Combo1))
+            .add(declare_filter(tdate), true)
+            .add(declare_filter(cmb_item), true)
+            .add(sizes)
+            .add(declare_filter(txt_avg))
+            .add(okk);
     }
 
     QLineEdit* tno = nullptr;
@@ -382,6 +389,7 @@ protected:
     SizeRow* sizes = nullptr;
     QLineEdit* txt_avg = nullptr;
     QPushButton* okk = nullptr;
+    Field* number = nullptr;  // tno's
     EnterChain* chain = nullptr;
 };
 
@@ -448,7 +456,7 @@ TEST_F(EnterChainTest, StepRunsBeforeTheMoveAndCanStopIt)
 {
     QStringList looked_up;
     bool found = false;
-    chain->on_enter(tno, [&] {
+    chain->on_enter(*number, [&] {
         looked_up << tno->text();
         return found;
     });

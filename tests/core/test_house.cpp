@@ -263,18 +263,16 @@ const QMap<QString, QString> WIDGET_PARAMETERS_ALLOWED = {
     {"form_builder.h add_box", "places a box on its panel: a layout takes the widget"},
     {"form_builder.h add_below", "places a box on its panel: a layout takes the widget"},
     {"combo_fill.h size_combo_by_length", "sizes a list as the screen builds it, before its field is declared"},
+    {"focus_events.h on_focus_in", "also watches a control that is no input: a button, a grid"},
+    {"focus_events.h on_focus_out", "also watches a control that is no input: a button, a grid"},
+    {"enter_chain.h next_field", "asks where Enter goes from any stop of the chain, a button among them"},
+    {"enter_chain.h previous_field", "asks where Up goes from any stop of the chain, a button among them"},
 };
 
 // Kit functions that still take the widget, each with its reason.
 const QMap<QString, QString> WIDGET_PARAMETERS_STILL = {
     {"carry_overs.h carry_over_of", "the carry-over table is keyed by the box's object name"},
     {"default_choices.h default_choice_of", "the default-choice table is keyed by the list's object name"},
-    {"focus_events.h on_focus_in", "focus handlers: screens still hand the box (Field::box), buttons and grids too"},
-    {"focus_events.h on_focus_out", "focus handlers: screens still hand the box (Field::box), buttons and grids too"},
-    {"enter_chain.h add", "the Enter chain: screens still hand the box (Field::box), buttons and grids too"},
-    {"enter_chain.h on_enter", "the Enter chain: screens still hand the box (Field::box)"},
-    {"enter_chain.h next_field", "the Enter chain: screens still hand the box (Field::box)"},
-    {"enter_chain.h previous_field", "the Enter chain: screens still hand the box (Field::box)"},
 };
 
 // The parameter lists of a text: each function's name, where its list opens
@@ -316,10 +314,13 @@ QStringList kit_widget_parameters(const SourceFile& f)
     QStringList found;
     if (!f.name.startsWith("core/kit/") || !f.name.endsWith(".h"))
         return found;
-    const QRegularExpression input("^\\s*(?:const\\s+)?(?:QList\\s*<\\s*(?:const\\s+)?)?(?:" + INPUT_TYPES +
+    // A list of them: QList, std::vector or std::initializer_list.
+    const QString list_of = R"((?:(?:QList|std::vector|std::initializer_list)\s*<\s*(?:const\s+)?)?)";
+    const QRegularExpression input("^\\s*(?:const\\s+)?" + list_of + "(?:" + INPUT_TYPES +
                                    ")\\s*(?:[*&]|\\s+const\\s*[*&])");
     static const QRegularExpression named_box(
-        R"(^\s*(?:const\s+)?QWidget\s*[*&]\s*(box|list|line_box|number_box|combo|field|widget)\b)");
+        R"(^\s*(?:const\s+)?(?:(?:QList|std::vector|std::initializer_list)\s*<\s*(?:const\s+)?QWidget\s*\*\s*>\s*&?)"
+        R"(|QWidget\s*[*&])\s*(box|list|line_box|number_box|combo|field|widget|boxes|lists|fields|widgets)\b)");
     for (const Parameters& p : parameter_lists(f.text)) {
         const QString key = f.name.section('/', -1) + " " + p.function;
         if (WIDGET_PARAMETERS_ALLOWED.contains(key) || WIDGET_PARAMETERS_STILL.contains(key))
@@ -327,6 +328,19 @@ QStringList kit_widget_parameters(const SourceFile& f)
         for (const QString& parameter : p.parameters)
             if (input.match(parameter).hasMatch() || named_box.match(parameter).hasMatch())
                 found << where(f, line_of(f.text, p.at)) + " " + p.function + "(" + parameter.simplified() + ")";
+    }
+    return found;
+}
+
+// A screen handing a focus handler its field's box or list, where the
+// handler takes the field itself.
+QStringList field_boxes_handed(const SourceFile& f)
+{
+    QStringList found;
+    static const QRegularExpression handed(R"(\bon_focus_(?:in|out)\s*\(\s*[\w.]+(?:->\w+)*->(?:box|list)\(\))");
+    for (auto it = handed.globalMatch(f.text); it.hasNext();) {
+        const auto m = it.next();
+        found << where(f, line_of(f.text, m.capturedStart())) + " " + m.captured(0);
     }
     return found;
 }
@@ -571,6 +585,8 @@ Check check_named(const QString& name, const QSet<QString>& tables)
         return kit_widget_parameters;
     if (name == "field lookups")
         return field_lookups;
+    if (name == "boxes handed")
+        return field_boxes_handed;
     if (name == "hand-over")
         return hand_over_past_the_set;
     return control_named_members;
@@ -696,12 +712,15 @@ const Planted PLANTED[] = {
      "bool date_accepted(QLineEdit* box, const QString& caption = QStringLiteral(\"Date\"));\n"
      "bool numbers_refused(const QList<QLineEdit*>& boxes);\n"
      "bool header_alone_refused(const QString& line_table, int number, QWidget* line_box, bool own = true);\n"
-     "class P {\npublic:\n    P(ItemCombo* jobs, ItemCombo* styles, QObject* parent = nullptr);\n};\n",
-     "", 8},
+     "class P {\npublic:\n    P(ItemCombo* jobs, ItemCombo* styles, QObject* parent = nullptr);\n};\n"
+     "bool any_refused(std::initializer_list<QLineEdit*> boxes);\nvoid colour(const QList<QWidget*>& boxes);\n",
+     "", 10},
     // Fields, windows, buttons and grids; the declarations that make a field of its box.
     {"kit widgets", "core/kit/x.h",
      "std::optional<Refusal> refuse_blank(const Field& box);\nvoid fit_to_desktop(QWidget* window, QSize wanted);\n"
      "bool numbers_refused(const QAbstractButton* button);\nbool numbers_refused(const QList<Field*>& boxes);\n"
+     "std::optional<Refusal> refuse_unlisted_among(std::initializer_list<const Field*> lists);\n"
+     "void set_tab_order(const QList<QWidget*>& order);\n"
      "class DateBox : public QLineEdit {\n    explicit DateBox(QWidget* parent = nullptr);\n"
      "    QLineEdit* box(int i) const { return boxes_.value(i); }\n};\n",
      "", 0},
@@ -712,6 +731,15 @@ const Planted PLANTED[] = {
      "QLabel* add(const QString& caption, QWidget* box);\nField& declare_date(QLineEdit* box);\n", "", 2},
     // The kit's sources and the screens are no kit header.
     {"kit widgets", "core/kit/x.cpp", "bool date_accepted(QLineEdit* box) { return true; }\n", "", 0},
+    // Focus handlers handed a field's box or list, and handed the field.
+    {"boxes handed", "orders/x.cpp",
+     "on_focus_out(number_->box(), [this] { open(); });\non_focus_in(header->date->box(), [] {});\n"
+     "on_focus_in(job_card_->list(), [] {});\n",
+     "", 3},
+    {"boxes handed", "orders/x.cpp",
+     "on_focus_out(*number_, [this] { open(); });\non_focus_in(lines_grid_, [] {});\n"
+     "colour_on_focus(carton_size_->box());\nchain->add(*price_).add(add_button);\n",
+     "", 0},
     {"field lookups", "core/kit/x.cpp",
      "const Field* f = field_of(box);\nif (Field* g = field_of(list)) {}\nfor (Field* f : fields_of(window)) {}\n", "", 2},
     // A screen reading what its opener wrote, and an opener writing a
@@ -876,6 +904,13 @@ TEST(House, TheKitTakesTheScreensFields)
     EXPECT_GT(files.size(), 60u);
     const QStringList faults = faults_of(files, kit_widget_parameters);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << "\n" << faults.join("\n").toStdString();
+}
+
+TEST(House, FocusHandlersAreHandedTheFieldNotItsBox)
+{
+    const QStringList all = {"core", "screens", "tools"};
+    const auto files = files_of(all + BUSINESS_FOLDERS);
+    expect_none("boxes handed", faults_of(files, field_boxes_handed), int(files.size()));
 }
 
 TEST(House, NoFieldIsLookedUpFromItsBox)

@@ -266,7 +266,7 @@ TEST_F(ListKitTest, SizeRowWithHiddenBoxes)
                       "sizes");
     auto* after = put(new QLineEdit, "txt_avg");
     auto* chain = new EnterChain(window.get());
-    chain->add(sizes).add(after);
+    chain->add(sizes).add(declare_filter(after));
     window->show();
 
     ASSERT_EQ(sizes->count(), 12);
@@ -527,7 +527,7 @@ TEST_F(FindAsTypedTest, ArrowsAloneDoNotChoose)
 TEST_F(FindAsTypedTest, ArrowsAndEnterOrAClickPick)
 {
     auto* chain = new EnterChain(window.get());
-    chain->add(cmb_party).add(txt_after);
+    chain->add(declare_master(cmb_party)).add(declare_filter(txt_after));
     QSignalSpy picked(cmb_party, &ItemCombo::picked);
 
     retype(cmb_party, "sri");

@@ -76,9 +76,9 @@ frm_main::frm_main()
     today_box = new QLineEdit(login_frame);
     today_box->setObjectName("edate");
     // What the login reads; none of it is stored.
-    declare_master(company_list);
-    declare_filter(user_name_box);
-    declare_filter(password_box);
+    const Field& company = declare_master(company_list);
+    const Field& user_name = declare_filter(user_name_box);
+    const Field& password = declare_filter(password_box);
     declare_fixed_list(year_list);
     declare_filter(today_box);
     ok_button = new QPushButton("&Login", login_frame);
@@ -121,8 +121,8 @@ frm_main::frm_main()
 
     // Enter walks company, user name and password, where it logs in; Up moves back.
     auto* chain = new EnterChain(this);
-    chain->add(company_list).add(user_name_box, true).add(password_box, true);
-    chain->on_enter(password_box, [this] {
+    chain->add(company).add(user_name, true).add(password, true);
+    chain->on_enter(password, [this] {
         do_login();
         return false;
     });

@@ -3,6 +3,7 @@
 
 #include "core/data/db.h"
 #include "core/kit/doc_number_box.h"
+#include "core/kit/fields.h"
 #include "core/kit/focus_events.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/size_row.h"
@@ -92,17 +93,27 @@ bool press_focused_button(QKeyEvent* event)
 
 EnterChain::EnterChain(QObject* parent) : QObject(parent) {}
 
-EnterChain& EnterChain::add(QWidget* field, bool up_moves_back)
+EnterChain& EnterChain::add(const Field& field, bool up_moves_back)
 {
-    if (!field)
+    return add_stop(field.box(), up_moves_back);
+}
+
+EnterChain& EnterChain::add(QAbstractButton* button)
+{
+    return add_stop(button, false);
+}
+
+EnterChain& EnterChain::add_stop(QWidget* stop, bool up_moves_back)
+{
+    if (!stop)
         return *this;
-    Field f{field, nullptr, up_moves_back, {}};
-    if (auto* combo = qobject_cast<QComboBox*>(field)) {
-        f.list = combo->view();
-        f.list->installEventFilter(this);
+    Stop s{stop, nullptr, up_moves_back, {}};
+    if (auto* combo = qobject_cast<QComboBox*>(stop)) {
+        s.list = combo->view();
+        s.list->installEventFilter(this);
     }
-    fields_.push_back(f);
-    field->installEventFilter(this);
+    fields_.push_back(s);
+    stop->installEventFilter(this);
     return *this;
 }
 
@@ -112,17 +123,27 @@ EnterChain& EnterChain::add(SizeRow* sizes)
     for (int i = 0; i < sizes->count(); ++i) {
         if (sizes->is_hidden(i))
             continue;
-        add(sizes->box(i), !first);
+        add_stop(sizes->box(i), !first);
         first = false;
     }
     return *this;
 }
 
-void EnterChain::on_enter(QWidget* field, std::function<bool()> step)
+void EnterChain::on_enter(const Field& field, std::function<bool()> step)
 {
-    const int i = index_of(field);
+    on_stop_enter(field.box(), std::move(step));
+}
+
+void EnterChain::on_enter(QAbstractButton* button, std::function<bool()> step)
+{
+    on_stop_enter(button, std::move(step));
+}
+
+void EnterChain::on_stop_enter(QWidget* stop, std::function<bool()> step)
+{
+    const int i = index_of(stop);
     if (i < 0) {
-        qWarning("EnterChain::on_enter: %s is not in the chain", qPrintable(field->objectName()));
+        qWarning("EnterChain::on_enter: %s is not in the chain", qPrintable(stop->objectName()));
         return;
     }
     fields_[i].step = std::move(step);
@@ -162,20 +183,20 @@ QWidget* EnterChain::step_from(int index, int direction) const
 void EnterChain::set_tab_order() const
 {
     QList<QWidget*> order;
-    for (const Field& f : fields_)
+    for (const Stop& f : fields_)
         order << f.widget.data();
     ::set_tab_order(order);
 }
 
-QWidget* EnterChain::next_field(QWidget* field) const
+QWidget* EnterChain::next_field(const QWidget* stop) const
 {
-    const int i = index_of(field);
+    const int i = index_of(stop);
     return i < 0 ? nullptr : step_from(i, +1);
 }
 
-QWidget* EnterChain::previous_field(QWidget* field) const
+QWidget* EnterChain::previous_field(const QWidget* stop) const
 {
-    const int i = index_of(field);
+    const int i = index_of(stop);
     return i < 0 || !fields_[i].up_moves_back ? nullptr : step_from(i, -1);
 }
 

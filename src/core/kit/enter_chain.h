@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+class Field;
+class QAbstractButton;
 class QAbstractItemView;
 class QKeyEvent;
 class SizeRow;
@@ -47,23 +49,26 @@ bool press_focused_button(QKeyEvent* event);
 // proposed there (the next document number, a default quantity).
 //
 //   auto* chain = new EnterChain(this);
-//   chain->add(tno).add(tdate).add(Combo1).add(s1).add(txt_avg).add(okk);
-//   chain->on_enter(tno, [this] { fill_order_lines(); return true; });
+//   chain->add(*number_).add(*date_).add(*buyer_).add(sizes).add(*price_).add(add_button);
+//   chain->on_enter(*number_, [this] { fill_order_lines(); return true; });
 class EnterChain : public QObject {
     Q_OBJECT
 public:
     explicit EnterChain(QObject* parent);
 
-    // Appends a field (text box, date box, combo box, button, ...).
-    EnterChain& add(QWidget* field, bool up_moves_back = false);
+    // Appends an input of the screen (text box, date box, list).
+    EnterChain& add(const Field& field, bool up_moves_back = false);
+    // Appends a button: Enter on it clicks it.
+    EnterChain& add(QAbstractButton* button);
     // Appends the shown boxes of a size row; Up moves back inside it, never before its first box.
     EnterChain& add(SizeRow* sizes);
 
     // Runs step when Enter is pressed on the field (already in the chain), before
-    // the focus moves on; the focus moves (or the button is clicked) only when
-    // the step returns true. The step runs guarded: a database error is shown
-    // and the focus stays.
-    void on_enter(QWidget* field, std::function<bool()> step);
+    // the focus moves on; the focus moves only when the step returns true. The
+    // step runs guarded: a database error is shown and the focus stays.
+    void on_enter(const Field& field, std::function<bool()> step);
+    // The same on a button: the click is made only when the step returns true.
+    void on_enter(QAbstractButton* button, std::function<bool()> step);
 
     // A move whose target is hidden or disabled goes on to the field after it
     // (true, the default) or is not made at all (false).
@@ -75,16 +80,18 @@ public:
     // are added.
     void set_tab_order() const;
 
-    // The field Enter moves to from this one, or nullptr (last field, or not in the chain).
-    QWidget* next_field(QWidget* field) const;
-    // The field Up moves to from this one, or nullptr.
-    QWidget* previous_field(QWidget* field) const;
+    // The stop (a box, a button) Enter moves to from this one, or nullptr
+    // (the last, or one not in the chain).
+    QWidget* next_field(const QWidget* stop) const;
+    // The stop Up moves to from this one, or nullptr.
+    QWidget* previous_field(const QWidget* stop) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Field {
+    // A box or a button of the chain.
+    struct Stop {
         QPointer<QWidget> widget;
         // A combo box's drop-down list, kept as a plain QObject: the filter
         // compares it with every watched object, also while the list is being
@@ -93,13 +100,15 @@ private:
         bool up_moves_back = false;
         std::function<bool()> step;
     };
+    EnterChain& add_stop(QWidget* stop, bool up_moves_back);
+    void on_stop_enter(QWidget* stop, std::function<bool()> step);
     int index_of(const QObject* widget) const;
     int index_of_list(const QObject* list) const;
     bool list_key(int index, QEvent* event);
     QWidget* step_from(int index, int direction) const;
     void enter(int index);
 
-    std::vector<Field> fields_;
+    std::vector<Stop> fields_;
     bool skip_unavailable_ = true;
     bool resending_ = false;
 };

@@ -2,6 +2,7 @@
 #include "core/kit/focus_events.h"
 
 #include "core/data/db.h"
+#include "core/kit/fields.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -77,6 +78,16 @@ void mark_window_closing(QWidget* window)
 bool window_is_closing(const QWidget* window)
 {
     return window->property(CLOSING_PROPERTY).toBool();
+}
+
+void on_focus_in(const Field& field, std::function<void()> handler)
+{
+    on_focus_in(field.box(), std::move(handler));
+}
+
+void on_focus_out(const Field& field, std::function<void()> handler)
+{
+    on_focus_out(field.box(), std::move(handler));
 }
 
 void on_focus_in(QWidget* widget, std::function<void()> handler)

@@ -2,6 +2,7 @@
 #include <QList>
 #include <functional>
 
+class Field;
 class QAbstractButton;
 class QWidget;
 
@@ -32,9 +33,13 @@ protected:
 // has the focus as the window opens, whatever control was made before it.
 void set_tab_order(const QList<QWidget*>& order);
 
-// Calls handler when the widget gains the focus.
+// Calls handler when the input gains the focus.
+void on_focus_in(const Field& field, std::function<void()> handler);
+// Calls handler when the input loses the focus.
+void on_focus_out(const Field& field, std::function<void()> handler);
+// The same for a control that is no input: a button, a grid, a list's own
+// line edit.
 void on_focus_in(QWidget* widget, std::function<void()> handler);
-// Calls handler when the widget loses the focus.
 void on_focus_out(QWidget* widget, std::function<void()> handler);
 
 // A button captioned "Exit" (access key and blanks aside): the screen's Exit button.

@@ -52,8 +52,6 @@ void SizeRow::build(const QList<SizeBox>& boxes, const QString& total_name)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setHorizontalSpacing(4);
     layout->setVerticalSpacing(1);
-    keys_ = new EnterChain(this);
-    bool first_shown = true;
     for (int i = 0; i < boxes.size(); ++i) {
         auto* caption = new QLabel(boxes[i].caption, this);
         auto* box = new QLineEdit(this);
@@ -68,11 +66,10 @@ void SizeRow::build(const QList<SizeBox>& boxes, const QString& total_name)
         boxes_.append(box);
         hidden_.append(boxes[i].hidden);
         captions_.append(boxes[i].caption);
-        if (!boxes[i].hidden) {
-            keys_->add(box, !first_shown);
-            first_shown = false;
-        }
     }
+    // Enter and Up walk the shown boxes.
+    keys_ = new EnterChain(this);
+    keys_->add(this);
     total_box_ = new QLineEdit(this);
     total_box_->setObjectName(total_name);
     total_box_->setReadOnly(true);
