@@ -18,8 +18,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 MasterScreen::MasterScreen(const QString& name, const QString& window_title,
                            const QString& open_caption, const QString& add_caption)
     : Screen(name), add_caption_(add_caption)
@@ -72,15 +70,14 @@ void MasterScreen::place_controls()
     QList<QWidget*> tab_order = boxes;
     tab_order << save_button << exit_button << list_grid;
     set_tab_order(tab_order);
-    // Enter walks them in the same order: each box as its field, a check box as the button it is.
-    const QList<Field*> fields = fields_of(this);
+    // Enter walks them in the same order: a check box as the button it is,
+    // each other box as its field (declared here when the screen declares it later).
     auto* chain = new EnterChain(this);
     for (QWidget* box : boxes) {
-        const auto field = std::find_if(fields.begin(), fields.end(), [box](const Field* f) { return f->box() == box; });
-        if (field != fields.end())
-            chain->add(**field);
-        else if (auto* button = qobject_cast<QAbstractButton*>(box))
+        if (auto* button = qobject_cast<QAbstractButton*>(box))
             chain->add(button);
+        else
+            chain->add(declare_field(box));
     }
     chain->add(save_button);
 }

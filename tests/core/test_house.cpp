@@ -262,6 +262,7 @@ const QMap<QString, QString> WIDGET_PARAMETERS_ALLOWED = {
     {"form_builder.h add", "places a box on its panel: a layout takes the widget"},
     {"form_builder.h add_box", "places a box on its panel: a layout takes the widget"},
     {"form_builder.h add_below", "places a box on its panel: a layout takes the widget"},
+    {"form_builder.h add_over", "places boxes on their band: a layout takes the widgets"},
     {"combo_fill.h size_combo_by_length", "sizes a list as the screen builds it, before its field is declared"},
     {"focus_events.h on_focus_in", "also watches a control that is no input: a button, a grid"},
     {"focus_events.h on_focus_out", "also watches a control that is no input: a button, a grid"},
