@@ -4,7 +4,6 @@
 #include "core/kit/inputs.h"
 #include "core/kit/guarded.h"
 #include "core/kit/dialogs.h"
-#include "core/app/globals.h"
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
 #include "core/kit/form_builder.h"
@@ -96,10 +95,5 @@ void party_list::open_row(int row)
     const int id = int(list_grid->id_at(row));
     if (id <= 0)
         return;
-    g_party_id = id;
-    Screen* master = open_screen(kind_.master);
-    if (!master)
-        return;
-    master->setWindowTitle(kind_.master_caption);
-    show_screen(kind_.master);
+    show_screen(kind_.master, {.title = kind_.master_caption, .party_id = id});
 }

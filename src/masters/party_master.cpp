@@ -7,7 +7,6 @@
 #include "core/kit/dialogs.h"
 #include "core/kit/focus_events.h"
 #include "core/kit/form_builder.h"
-#include "core/app/globals.h"
 #include "core/kit/item_combo.h"
 #include "core/app/screen_host.h"
 #include "masters/party_store.h"
@@ -215,10 +214,13 @@ void party_master::activate()
 
 void party_master::take_hand_over(std::optional<int>& keep_type)
 {
-    if (g_party_id == shown_id_)
+    const HandOver& set = hand_over();
+    if (!set.title.isEmpty())
+        setWindowTitle(set.title);
+    if (set.party_id == shown_id_)
         return;
-    if (g_party_id > 0) {
-        show_record(g_party_id, keep_type);
+    if (set.party_id > 0) {
+        show_record(set.party_id, keep_type);
         return;
     }
     // A new party asked for while a record is shown.
@@ -276,7 +278,6 @@ void party_master::save()
     // despatch locations of one main buyer go in one after another.
     clear_boxes();
     shown_id_ = 0;
-    g_party_id = 0;
     const int keep_type = type_->current_id();
     if (fill_type_list(0) && !type_->list()->select_id(keep_type))
         type_->clear();

@@ -19,15 +19,15 @@ class QWidget;
 // What the buyer master (buyer) and the supplier master (Ledger) share: the
 // 22 boxes Text1_0..Text1_21 (column_fields_) holding the columns at positions
 // 2 to 23 of the party table (party_store.h), the type list "cmb_type", Save /
-// Exit / View All, the focus highlight, and the hand-over through g_party_id.
+// Exit / View All, the focus highlight, and the hand-over of a party.
 //
-// Hand-over: an opener (a menu command or a list) writes g_party_id and shows
-// the screen. The screen takes it only when it differs from the party it
-// shows: a record id loads that record for editing, 0 while a record is shown
-// empties the boxes for a new party. Coming back from another window of the
-// program takes no hand-over at all (g_party_id is shared with the twin
-// screen), so typed text and the chosen type stay. Save updates the record
-// the screen loaded, never one another screen handed over meanwhile.
+// Hand-over: an opener (a menu command or a list) shows the screen with a set
+// naming its caption (title) and the party (party_id). The screen takes the
+// party only when it differs from the one it shows: a record id loads that
+// record for editing, 0 while a record is shown empties the boxes for a new
+// party. Coming back from another window of the program takes no hand-over
+// at all, so typed text and the chosen type stay. Save updates the record the
+// screen loaded.
 class party_master : public Screen {
     Q_OBJECT
 public:

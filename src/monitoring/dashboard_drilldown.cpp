@@ -37,9 +37,8 @@ Screen* open_bill_of_material(const QString&, const QString& track_code)
 
 Screen* open_fabric_opening_stock(const QString&, const QString&)
 {
-    g_master_table = "grey_open_master";
-    g_detail_table = "grey_open_det";
-    return show_screen("Opening_stock", {.mode = "grey_open_master"});
+    return show_screen("Opening_stock",
+                       {.mode = "grey_open_master", .master_table = "grey_open_master", .detail_table = "grey_open_det"});
 }
 
 Screen* open_job_card(const QString&, const QString& track_code)

@@ -62,7 +62,7 @@ QLabel* figure(const QString& name)
 
 } // namespace
 
-grey_poform::grey_poform() : Screen("grey_poform")
+grey_poform::grey_poform(const HandOver& set) : Screen("grey_poform", set)
 {
     add_button = make_button("okk", "&Add");
     save_button = make_button("Command1", "&Save");
@@ -100,7 +100,7 @@ QWidget* grey_poform::build_header()
     big.setBold(true);
     title->setFont(big);
 
-    const QString header = g_master_table.trimmed() + ".";
+    const QString header = hand_over().master_table.trimmed() + ".";
     const QList<QAbstractButton*> both = {add_button, save_button};
     QLineEdit* number = box("tno", 80, 5);
     number_ = &declare_number(number, NumberKind::DocumentNumber, "Purchase Order No", header + "tran_no", both);
@@ -141,7 +141,7 @@ QWidget* grey_poform::build_header()
 // declared here with its column, caption and Add.
 QWidget* grey_poform::build_line_entry()
 {
-    const QString lines = g_detail_table.trimmed() + ".";
+    const QString lines = hand_over().detail_table.trimmed() + ".";
     const QList<QAbstractButton*> add = {add_button};
     style_frame = named(new QGroupBox("Style Selection"), "style_frame");
 
@@ -283,10 +283,11 @@ void grey_poform::connect_events()
 bool grey_poform::load()
 {
     // The screen keeps to the tables it was opened with.
-    doc_mode_ = g_doc_mode;
-    const FamilyMember& member = family_member_of(g_master_table);
-    if (member.group != FamilyGroup::Order || family_member_of(g_detail_table).stem != member.stem)
-        throw DbError("Not an order or challan table pair: " + g_master_table + " / " + g_detail_table);
+    const HandOver& set = hand_over();
+    doc_mode_ = set.doc_mode;
+    const FamilyMember& member = family_member_of(set.master_table);
+    if (member.group != FamilyGroup::Order || family_member_of(set.detail_table).stem != member.stem)
+        throw DbError("Not an order or challan table pair: " + set.master_table + " / " + set.detail_table);
     master_ = member.header;
     detail_ = member.lines;
     // The boxes are stored in these two tables, whose columns decide what
@@ -303,6 +304,8 @@ bool grey_poform::load()
     mode_info_ = order_mode(master_);
     doc_number_ = std::make_unique<DocNumber>(master_);
 
+    // A purchase order takes no L-Short.
+    lshort_frame->setHidden(mode_info_.types == OrderMode::Types::Purchase);
     setWindowTitle(mode_info_.title);
     title->setText(mode_info_.title);
     number_label->setText(mode_info_.number_label);

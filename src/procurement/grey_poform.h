@@ -21,9 +21,9 @@ class QPushButton;
 // The order and challan screen: fabric and accessories purchase orders,
 // dyeing and printing job orders and the fabric and accessories issue
 // challans, each on its own pair of header and line tables. The opener hands
-// the mode code and the two tables over in g_doc_mode, g_master_table and
-// g_detail_table; the screen takes them when it loads and keeps to them, so a
-// later command for another screen cannot turn its statements to other tables.
+// the mode code and the two tables over in its set (doc_mode, master_table,
+// detail_table); the screen is built on them and keeps to them, so a later
+// command for another screen cannot turn its statements to other tables.
 //
 // A document is built line by line: Add saves the header and inserts one line
 // in one transaction. Items come from the chosen job card's bill of material
@@ -33,7 +33,7 @@ class QPushButton;
 class grey_poform : public Screen {
     Q_OBJECT
 public:
-    grey_poform();
+    explicit grey_poform(const HandOver& set);
     ~grey_poform() override;
 
     bool load() override;

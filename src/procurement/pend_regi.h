@@ -11,10 +11,10 @@ class QLabel;
 class RegisterScreen;
 
 // "Pending Reports": what was ordered against what came in, for one kind of
-// order (fabric, accessories, printing or dyeing). The opener hands over the
-// title (the band Label1), the order tables (the hidden boxes txt_master,
-// txt_detail) and the receipt tables (g_pending_rec_master,
-// g_pending_rec_detail); the screen takes all four when an opener shows it
+// order (fabric, accessories, printing or dyeing). The opener's set names the
+// title (shown in the band Label1), the order tables (master_table,
+// detail_table) and the receipt tables (pending_rec_master,
+// pending_rec_detail); the screen takes all four when an opener shows it
 // and keeps to them, refusing any table that is not the matching member of
 // the order and receipt family.
 //

@@ -9,7 +9,7 @@
 // The procurement screens, by the names the menu opens them by.
 void register_procurement_screens()
 {
-    register_screen("grey_poform", [] { return new grey_poform; });
+    register_screen("grey_poform", [](const HandOver& set) { return new grey_poform(set); });
     register_screen("pend_regi", [] { return new pend_regi; });
     register_order_line_holds();
 }

@@ -149,7 +149,7 @@ doc_master::doc_master() : DocumentListScreen("doc_master", "Docuent Master", "L
 bool doc_master::load()
 {
     track_code_ = g_track_code;
-    doc_type_ = g_doc_type;
+    doc_type_ = hand_over().doc_type;
     date_->set_text(today_text());
 
     // The job card once, with the buyer of its first order line; the user
@@ -448,10 +448,9 @@ Screen* open_document_master(const QString& track_code, const QString& doc_type)
 {
     g_drilldown = true;
     g_track_code = track_code;
-    g_doc_type = doc_type;
     if (auto* open = screen_as<doc_master>("doc_master")) {
         if (open->loaded_track_code() != track_code || open->loaded_doc_type() != doc_type)
             close_screen("doc_master");
     }
-    return show_screen("doc_master");
+    return show_screen("doc_master", {.doc_type = doc_type});
 }

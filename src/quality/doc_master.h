@@ -14,7 +14,7 @@ class QPushButton;
 // Lists them, registers a new document with a copy of its file in the
 // document store (doc_store.h), edits a document's record and opens its file.
 // Opened by the order dashboard through open_document_master for the job card
-// in g_track_code and the group whose code is in g_doc_type.
+// in g_track_code and the group whose code its set names (doc_type).
 class doc_master : public DocumentListScreen {
     Q_OBJECT
 public:
@@ -93,7 +93,7 @@ private:
 };
 
 // Opens the register for one job card and document group code, as the order
-// dashboard's document columns do: sets g_drilldown, g_track_code and
-// g_doc_type, then shows doc_master, loading it afresh when it is open for
-// another job card or group. Returns the screen (nullptr when it did not open).
+// dashboard's document columns do: sets g_drilldown and g_track_code, then
+// shows doc_master with the group in its set (doc_type), loading it afresh
+// when it is open for another job card or group. Returns the screen (nullptr when it did not open).
 Screen* open_document_master(const QString& track_code, const QString& doc_type);

@@ -81,9 +81,6 @@ MenuEntry routine(const QString& parent, const QString& name, const QString& cap
     return e;
 }
 
-ControlSetting hide(const QString& control) { return {control, {}, true}; }
-ControlSetting caption(const QString& text) { return {QString(), text, false}; }
-
 // The hand-over of each family of screens.
 // The name master's table (its mode too) and caption.
 HandOver name_master(const QString& table, const QString& caption_text)
@@ -91,21 +88,16 @@ HandOver name_master(const QString& table, const QString& caption_text)
     return {.mode = table, .name_table = table, .name_caption = caption_text};
 }
 
-Values document(const QString& mode, const QString& master, const QString& detail)
+// A document screen's kind of document and its two tables; the header table
+// is its mode.
+HandOver document(const QString& doc_mode, const QString& master, const QString& detail)
 {
-    return [=] {
-        g_doc_mode = mode;
-        g_master_table = master;
-        g_detail_table = detail;
-    };
+    return {.mode = master, .doc_mode = doc_mode, .master_table = master, .detail_table = detail};
 }
 
-Values tables(const QString& master, const QString& detail)
+HandOver tables(const QString& master, const QString& detail)
 {
-    return [=] {
-        g_master_table = master;
-        g_detail_table = detail;
-    };
+    return {.mode = master, .master_table = master, .detail_table = detail};
 }
 
 // A stage screen opened from the menu works on all job cards; the stage's
@@ -119,6 +111,12 @@ HandOver production(const ProductionStage& stage)
 HandOver production_register(const ProductionStage& stage)
 {
     return {.mode = stage.table, .stage = stage.table};
+}
+
+// A party form opened empty for a new party ("N"), under its caption.
+HandOver party_form(const QString& caption_text)
+{
+    return {.title = caption_text, .party_id = 0, .party_form_mode = "N"};
 }
 
 // A register lists the documents of one header and line table, under its title.
@@ -160,10 +158,10 @@ std::vector<MenuEntry> menu_rows()
     // ---- Master
     t.push_back(menu("", "mnumaster", "Master"));
     t.push_back(command("mnumaster", "mnubuyer", "Buyer", "buyer",
-                        [] { g_party_id = 0; g_party_form_mode = "N"; }, {caption("Buyer Master")}));
+                        party_form("Buyer Master")));
     t.push_back(separator("mnumaster"));
     t.push_back(command("mnumaster", "mnusupp", "Suppliers", "Ledger",
-                        [] { g_party_id = 0; g_party_form_mode = "N"; }, {caption("Supplier Master")}));
+                        party_form("Supplier Master")));
     t.push_back(command("mnumaster", "mnusupgrp", "Supplier Group", "sku_group",
                         name_master("sup_group", "Supplier Group")));
     t.push_back(separator("mnumaster"));
@@ -195,9 +193,9 @@ std::vector<MenuEntry> menu_rows()
                         name_master("trim_group", "Trim Group Module")));
     t.push_back(separator("mnumaster"));
     t.push_back(command("mnumaster", "mnufabopen", "Opening Stock(Fabric-Store)", "Opening_stock",
-                        tables("grey_open_master", "grey_open_det"), {}, "grey_open_master"));
+                        tables("grey_open_master", "grey_open_det")));
     t.push_back(command("mnumaster", "mnutrimopen", "Opening Stock(Trim Store)", "Opening_stock",
-                        tables("trim_open_master", "trim_open_det"), {}, "trim_open_master"));
+                        tables("trim_open_master", "trim_open_det")));
     t.push_back(separator("mnumaster"));
     t.push_back(command("mnumaster", "mnutna", "Time && Action Plan Steps(TNA)", "tna"));
     t.push_back(separator("mnumaster"));
@@ -230,8 +228,7 @@ std::vector<MenuEntry> menu_rows()
     t.push_back(menu("", "mnuorec", "Precurement"));
     t.push_back(separator("mnuorec"));
     t.push_back(command("mnuorec", "mnugrey", "Fabric  Purchase Order ", "grey_poform",
-                        document("grey_po", "grey_po_master", "grey_po_det"), {hide("lframe")},
-                        "grey_po_master"));
+                        document("grey_po", "grey_po_master", "grey_po_det")));
     t.push_back(command("mnuorec", "fab_regi", "Fabric  PO Register", "inven_regi",
                         register_of("Fabric Purchase Order Register", "grey_po_master", "grey_po_det")));
     t.push_back(command("mnuorec", "Feb_pending", "Fabric  PO Pending Reports", "pend_regi",
@@ -239,8 +236,7 @@ std::vector<MenuEntry> menu_rows()
                                    "grey_rec_master", "grey_rec_DET")));
     t.push_back(separator("mnuorec"));
     t.push_back(command("mnuorec", "mnuacc", "Accessories Purchase Order ", "grey_poform",
-                        document("acc_po", "trim_po_master", "trim_po_det"), {hide("lframe")},
-                        "trim_po_master"));
+                        document("acc_po", "trim_po_master", "trim_po_det")));
     t.push_back(command("mnuorec", "mnupopend", "Accessories PO Register", "inven_regi",
                         register_of("Trim Purchase Order Register", "trim_po_master", "trim_po_det")));
     t.push_back(command("mnuorec", "mnu_acc_pend", "Accessories PO Pendings", "pend_regi",
@@ -250,21 +246,17 @@ std::vector<MenuEntry> menu_rows()
     // ---- Purchase
     t.push_back(menu("", "mnupurchase", "Purchase"));
     t.push_back(command("mnupurchase", "mnugreyr", "Fabric  ", "goods_rcv",
-                        document("pur_in", "grey_rec_master", "grey_rec_det"), {}, "grey_rec_master"));
+                        document("pur_in", "grey_rec_master", "grey_rec_det")));
     t.push_back(command("mnupurchase", "mnuuaccrec", "Accessories  ", "goods_rcv",
-                        [] {
-                            document("trim_in", "trim_rec_master", "trim_rec_det")();
-                            g_misc_inward = false;
-                        },
-                        {hide("lframe")}, "trim_rec_master"));
+                        document("trim_in", "trim_rec_master", "trim_rec_det")));
 
     // ---- Stock Issue
     t.push_back(menu("", "mnustockiss", "Stock Issue"));
     t.push_back(hidden("mnustockiss", "mnugiss", "Grey Issue Challan"));
     t.push_back(command("mnustockiss", "mnudyeissus", "Dye Job Order and Challan Issue ", "grey_poform",
-                        document("prn_chn", "dye_po_master", "dye_po_det"), {}, "dye_po_master"));
+                        document("prn_chn", "dye_po_master", "dye_po_det")));
     t.push_back(command("mnustockiss", "mnuprinting", "Printing Job Order and challan Issue", "grey_poform",
-                        document("prn_chn", "print_po_master", "print_po_det"), {}, "print_po_master"));
+                        document("prn_chn", "print_po_master", "print_po_det")));
     t.push_back(separator("mnustockiss"));
     t.push_back(command("mnustockiss", "mnupendye", "Pending Report(Dye)", "pend_regi",
                         clear_track_code(), pending_of("Dye Pending Reports", "dye_po_master", "dye_po_det", "dye_rec_master",
@@ -274,24 +266,26 @@ std::vector<MenuEntry> menu_rows()
                                    "print_rec_master", "print_rec_DET")));
     t.push_back(separator("mnustockiss"));
     t.push_back(command("mnustockiss", "fissmisc", "Fabric Issue (Miscr Work)", "grey_poform",
-                        document("grey_chn", "grey_iss_master", "grey_iss_det"), {}, "grey_iss_master"));
+                        document("grey_chn", "grey_iss_master", "grey_iss_det")));
     t.push_back(command("mnustockiss", "mnuacciss", "Accesories Issue (Misc Work)", "grey_poform",
-                        document("acc_chn", "trim_iss_master", "trim_iss_det"), {}, "trim_iss_master"));
+                        document("acc_chn", "trim_iss_master", "trim_iss_det")));
 
     // ---- Stock Inward
     t.push_back(menu("", "b22d", "Stock Inward"));
     t.push_back(command("b22d", "mnudyerec", "Dye Receive", "goods_rcv",
-                        document("dye_in", "dye_rec_master", "dye_rec_det"), {}, "dye_rec_master"));
+                        document("dye_in", "dye_rec_master", "dye_rec_det")));
     t.push_back(command("b22d", "mnuprinrec", "Printinting Receive", "goods_rcv",
-                        document("print_in", "print_rec_master", "print_rec_det"), {}, "print_rec_master"));
+                        document("print_in", "print_rec_master", "print_rec_det")));
     t.push_back(separator("b22d"));
     t.push_back(hidden("b22d", "mnufabinw", "Fabric Inward(Misc)"));
     t.push_back(command("b22d", "mnuaccinw", "Accessories Inward(Misc)", "goods_rcv",
                         [] {
-                            document("trim_in", "trim_rec_master", "trim_rec_det")();
-                            g_misc_inward = true;
-                        },
-                        {hide("lframe")}, "trim_rec_master misc"));
+                            // The trims receipt taking back what was sent out for work.
+                            HandOver set = document("trim_in", "trim_rec_master", "trim_rec_det");
+                            set.mode = "trim_rec_master misc";
+                            set.misc_inward = true;
+                            return set;
+                        }()));
 
     // ---- Production Process
     t.push_back(menu("", "mnuprod_prc", "Production Process"));
@@ -348,7 +342,7 @@ std::vector<MenuEntry> menu_rows()
     t.push_back(command(inv, "mnustockregi", "Stock Register Fabric", "stock_register_fabric"));
     t.push_back(command(inv, "mnustcoktrims", "Stock Register Trims", "stock_register_trim"));
     t.push_back(command(inv, "mnustockSumm", "Stock Summary", "Store_summary",
-                        [] { g_stock_summary_flag = true; }));
+                        HandOver{.stock_summary_flag = true}));
     t.push_back(hidden(inv, "mnusuppled", "Supplier Ledger"));
     t.push_back(separator(inv));
     doc_register("purregigrey", "Purchase Register(Grey)", "Purchase Register Grey", "grey_rec_master",

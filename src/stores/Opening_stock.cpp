@@ -27,7 +27,7 @@ StockEntry::Setup opening_setup()
 
 } // namespace
 
-Opening_stock::Opening_stock() : StockEntry(opening_setup())
+Opening_stock::Opening_stock(const HandOver& set) : StockEntry(opening_setup(), set)
 {
     // Enter ends on the rate box.
     chain_->add(*number_).add(*date_).add(*party_).add(*item_).add(*quantity_).add(*rate_);

@@ -8,7 +8,7 @@
 class Opening_stock : public StockEntry {
     Q_OBJECT
 public:
-    Opening_stock();
+    explicit Opening_stock(const HandOver& set);
 
 protected:
     bool tables_fit() const override;

@@ -37,12 +37,11 @@ StockEntry::Setup issue_setup()
 
 void open_goods_issue_challan()
 {
-    g_master_table = "grey_iss_master";
-    g_detail_table = "grey_iss_det";
-    show_screen("goods_iss", {.mode = "grey_iss_master"});
+    show_screen("goods_iss",
+                {.mode = "grey_iss_master", .master_table = "grey_iss_master", .detail_table = "grey_iss_det"});
 }
 
-goods_iss::goods_iss() : StockEntry(issue_setup())
+goods_iss::goods_iss(const HandOver& set) : StockEntry(issue_setup(), set)
 {
     // Enter ends on the job card box.
     chain_->add(*number_).add(*date_).add(*party_).add(*job_card_);

@@ -7,7 +7,7 @@
 class goods_iss : public StockEntry {
     Q_OBJECT
 public:
-    goods_iss();
+    explicit goods_iss(const HandOver& set);
 
 protected:
     bool tables_fit() const override;

@@ -90,11 +90,11 @@ Decimal net_receipt_qty(const Decimal& received, const Decimal& lshort, const De
     return m - (Decimal(100) - lshort) * m * hundredth;
 }
 
-goods_rcv::goods_rcv() : StockEntry(receipt_setup(), OwnForm{})
+goods_rcv::goods_rcv(const HandOver& set) : StockEntry(receipt_setup(), set, OwnForm{})
 {
     // The mode of the command that opened the screen, kept while it is open.
-    doc_mode_ = g_doc_mode;
-    misc_ = g_misc_inward && mode_letter() == 'T';
+    doc_mode_ = set.doc_mode;
+    misc_ = set.misc_inward && mode_letter() == 'T';
 
     QVBoxLayout* form = start_form();
     // Header: number, date, supplier, type
@@ -150,6 +150,8 @@ QWidget* goods_rcv::build_line_frame()
     band.add_over(make_label("Label5", "Item Name"), {item_->box()}, item_note_);
     band.add_over(make_label("Label6", "Unit"), {unit_->box()});
     band.add_over(nullptr, {received_frame});
+    // Trims are received as counted: no L-short, no shrinkage.
+    received_frame->setHidden(mode_letter() == 'T');
     const int second = 3;
     band.add_over(make_label("Label10", "Net Qty"), {quantity_->box()}, nullptr, second);
     band.add_over(make_label("Label11", "Rate"), {rate_->box()}, nullptr, second);

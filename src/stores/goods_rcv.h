@@ -27,7 +27,7 @@ Decimal net_receipt_qty(const Decimal& received, const Decimal& lshort, const De
 class goods_rcv : public StockEntry {
     Q_OBJECT
 public:
-    goods_rcv();
+    explicit goods_rcv(const HandOver& set);
 
     // The mode the screen was opened in.
     QString doc_mode() const { return doc_mode_; }

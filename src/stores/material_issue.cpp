@@ -266,9 +266,9 @@ void material_issue::build_enter_chain()
 bool material_issue::load()
 {
     // The issue tables the opener handed over; the variant's own otherwise.
-    const FamilyMember* member = family_member(g_master_table);
+    const FamilyMember* member = family_member(hand_over().master_table);
     const bool handed_over = member && member->group == FamilyGroup::MaterialIssue &&
-                             member->lines.compare(g_detail_table.trimmed(), Qt::CaseInsensitive) == 0;
+                             member->lines.compare(hand_over().detail_table.trimmed(), Qt::CaseInsensitive) == 0;
     header_table_ = handed_over ? member->header : variant_.header_table;
     line_table_ = handed_over ? member->lines : variant_.line_table;
     doc_ = std::make_unique<DocNumber>(header_table_);

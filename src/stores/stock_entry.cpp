@@ -2,7 +2,6 @@
 
 #include "core/kit/columns.h"
 #include "core/kit/doc_tell.h"
-#include "core/app/globals.h"
 #include "core/kit/doc_number_box.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/date_box.h"
@@ -74,13 +73,12 @@ QList<GridColumn> StockEntry::stock_grid_columns(const QList<int>& widths)
 }
 
 
-StockEntry::StockEntry(const Setup& setup, OwnForm) : Screen(setup.name), setup_(setup)
+StockEntry::StockEntry(const Setup& setup, const HandOver& set, OwnForm)
+    : Screen(setup.name, set), setup_(setup), master_(set.master_table.trimmed()), detail_(set.detail_table.trimmed())
 {
-    master_ = g_master_table.trimmed();
-    detail_ = g_detail_table.trimmed();
 }
 
-StockEntry::StockEntry(const Setup& setup) : StockEntry(setup, OwnForm{})
+StockEntry::StockEntry(const Setup& setup, const HandOver& set) : StockEntry(setup, set, OwnForm{})
 {
     QVBoxLayout* form = start_form();
     add_header(form)->close_bands();

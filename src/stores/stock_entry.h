@@ -64,11 +64,12 @@ public:
     QString detail_table() const { return detail_; }
 
 protected:
-    // Builds the stock entry form: title, header, line, grid and buttons.
-    explicit StockEntry(const Setup& setup);
+    // Builds the stock entry form on the set's tables: title, header, line,
+    // grid and buttons.
+    StockEntry(const Setup& setup, const HandOver& set);
     // Builds nothing: the screen lays out its own form with the pieces below.
     struct OwnForm {};
-    StockEntry(const Setup& setup, OwnForm);
+    StockEntry(const Setup& setup, const HandOver& set, OwnForm);
 
     // Pieces of a form, in the order they stand.
     // The window caption and the title band; returns the form's layout.

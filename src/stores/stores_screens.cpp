@@ -9,7 +9,7 @@
 // The stores screens, by the names the menu opens them by.
 void register_stores_screens()
 {
-    register_screen("goods_rcv", [] { return new goods_rcv; });
-    register_screen("Opening_stock", [] { return new Opening_stock; });
-    register_screen("goods_iss", [] { return new goods_iss; });
+    register_screen("goods_rcv", [](const HandOver& set) { return new goods_rcv(set); });
+    register_screen("Opening_stock", [](const HandOver& set) { return new Opening_stock(set); });
+    register_screen("goods_iss", [](const HandOver& set) { return new goods_iss(set); });
 }

@@ -686,7 +686,6 @@ public:
         seen["register print"] = printed("stock_regi");
 
         CapturedWorkbooks capture;
-        g_stock_summary_flag = false;
         run_menu("mnustockSumm");
         QWidget* sum = find_screen("Store_summary");
         ASSERT_NE(sum, nullptr);

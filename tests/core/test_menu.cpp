@@ -134,21 +134,8 @@ QMap<QString, QString> FakeScreen::snapshot()
 {
     auto flag = [](bool b) { return QString(b ? "true" : "false"); };
     return {
-        {"g_master_table", g_master_table},
-        {"g_detail_table", g_detail_table},
-        {"g_doc_mode", g_doc_mode},
         {"g_track_code", g_track_code},
         {"g_drilldown", flag(g_drilldown)},
-        {"g_name_table", g_name_table},
-        {"g_name_caption", g_name_caption},
-        {"g_party_id", QString::number(g_party_id)},
-        {"g_party_form_mode", g_party_form_mode},
-        {"g_pending_rec_master", g_pending_rec_master},
-        {"g_pending_rec_detail", g_pending_rec_detail},
-        {"g_register_grn", flag(g_register_grn)},
-        {"g_misc_inward", flag(g_misc_inward)},
-        {"g_doc_type", g_doc_type},
-        {"g_stock_summary_flag", flag(g_stock_summary_flag)},
     };
 }
 
@@ -176,12 +163,9 @@ protected:
     {
         const QString t = set == 0 ? "old0" : "old1";
         const bool b = set == 0;
-        for (QString* v : {&g_master_table, &g_detail_table, &g_doc_mode, &g_track_code,
-                           &g_name_table, &g_name_caption, &g_party_form_mode, &g_pending_rec_master,
-                           &g_pending_rec_detail, &g_doc_type})
+        for (QString* v : {&g_track_code})
             *v = t;
-        g_drilldown = g_register_grn = g_misc_inward = g_stock_summary_flag = b;
-        g_party_id = set == 0 ? 70000 : 5;
+        g_drilldown = b;
     }
 };
 
@@ -344,11 +328,16 @@ TEST_F(Menu, GenericScreenChosenInAnotherModeIsLoadedAfresh)
     EXPECT_EQ(s->loads, 1);
     EXPECT_EQ(s->hand_over().name_table, "brand");
 
-    // lframe hidden by the purchase order stays hidden only in that mode.
+    // The order screen opened for another kind of document is built afresh for it.
     run_menu("mnugrey");
-    EXPECT_TRUE(fake("grey_poform")->findChild<QWidget*>("lframe")->isHidden());
+    FakeScreen* order = fake("grey_poform");
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->hand_over().doc_mode, "grey_po");
     run_menu("mnudyeissus");
-    EXPECT_FALSE(fake("grey_poform")->findChild<QWidget*>("lframe")->isHidden());
+    ASSERT_NE(fake("grey_poform"), nullptr);
+    EXPECT_EQ(fake("grey_poform")->loads, 1);
+    EXPECT_EQ(fake("grey_poform")->hand_over().master_table, "dye_po_master");
+    EXPECT_EQ(fake("grey_poform")->hand_over().doc_mode, "prn_chn");
 }
 
 TEST_F(Menu, FlagsFollowTheLastCommand)
@@ -360,11 +349,13 @@ TEST_F(Menu, FlagsFollowTheLastCommand)
     EXPECT_EQ(fake("inven_regi")->hand_over().title, "Invoice Register Register");
 
     run_menu("mnuaccinw");
-    EXPECT_TRUE(g_misc_inward);
+    EXPECT_TRUE(fake("goods_rcv")->hand_over().misc_inward);
     run_menu("mnugreyr");
-    EXPECT_TRUE(g_misc_inward);
+    EXPECT_FALSE(fake("goods_rcv")->hand_over().misc_inward);
+    run_menu("mnuaccinw");
     run_menu("mnuuaccrec");
-    EXPECT_FALSE(g_misc_inward);
+    EXPECT_FALSE(fake("goods_rcv")->hand_over().misc_inward);
+    EXPECT_EQ(fake("goods_rcv")->hand_over().master_table, "trim_rec_master");
 }
 
 TEST_F(Menu, DashboardJobCardReachesOnlyTheTwoPurchaseOrderRegisters)

@@ -112,14 +112,14 @@ protected:
 
 TEST_F(Report, TemplateOfTheReportFolderIsFoundThroughTheDriveMapping)
 {
-    g_doc_mode = "acc_chn";
-    EXPECT_EQ(report_template_path(g_report_dir, g_doc_mode), "D:\\rep\\acc_chn.rpt");
+    const QString doc_mode = "acc_chn";
+    EXPECT_EQ(report_template_path(g_report_dir, doc_mode), "D:\\rep\\acc_chn.rpt");
     write_drive_file("D:\\rep\\acc_chn.rpt", "<p>Challan {{doc_name}} {{tran_no}}</p>");
     clear_staging();
     stage_item("Thread", "1", "2", "2");
     stage_doc_name("Job Order Challan(Accessories)");
 
-    run_report(report_template_path(g_report_dir, g_doc_mode));
+    run_report(report_template_path(g_report_dir, doc_mode));
 
     const QString html = read_file(output("acc_chn.html"));
     EXPECT_EQ(html, "<p>Challan Job Order Challan(Accessories) 12</p>");

@@ -22,6 +22,17 @@ public:
     static inline bool allow_load = true;
 };
 
+// Builds a box named after the table its set hands it, as a document screen
+// declares its boxes on the tables it stores into.
+class BuiltForItsTables : public Screen {
+public:
+    explicit BuiltForItsTables(const HandOver& set) : Screen("built", set)
+    {
+        built_for = hand_over().master_table;
+    }
+    QString built_for;
+};
+
 class Host : public ErpTest {
 protected:
     void SetUp() override
@@ -40,6 +51,7 @@ protected:
         ErpTest::TearDown();
         unregister_screen("counting");
         unregister_screen("other");
+        unregister_screen("built");
     }
     CountingScreen* counting() { return screen_as<CountingScreen>("counting"); }
 };
@@ -82,6 +94,19 @@ TEST_F(Host, AnotherModeClosesAndLoadsAfresh)
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->mode(), "color");
     EXPECT_EQ(counting()->loads, 1);
+}
+
+TEST_F(Host, AScreenIsBuiltForTheSetItIsOpenedWith)
+{
+    register_screen("built", [](const HandOver& set) { return new BuiltForItsTables(set); });
+    auto* a = dynamic_cast<BuiltForItsTables*>(open_screen("built", {.mode = "grey", .master_table = "grey_po_master"}));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->built_for, "grey_po_master");
+    // Opened for other tables, it is built again for them.
+    auto* b = dynamic_cast<BuiltForItsTables*>(open_screen("built", {.mode = "trim", .master_table = "trim_po_master"}));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->built_for, "trim_po_master");
+    EXPECT_EQ(b->hand_over().master_table, "trim_po_master");
 }
 
 TEST_F(Host, SwitchingFromAnotherWindowActivatesButOwnDialogClosingDoesNot)

@@ -1,5 +1,5 @@
 // The buyer master: new buyers and despatch locations, editing a buyer opened
-// from the buyer list, the hand-over through g_party_id, the main-buyer list
+// from the buyer list, the hand-over of the party in the screen's set, the main-buyer list
 // and the focus highlight.
 #include "core/app/globals.h"
 #include "core/kit/item_combo.h"
@@ -47,7 +47,8 @@ TEST_F(Buyer, MenuOpensANewBuyerWithEveryBoxEmpty)
     EXPECT_EQ(loc(s)->text(), "");
     EXPECT_EQ(entries(main_list(s)), QStringList{"<Main>=0"});
     EXPECT_EQ(main_list(s)->currentText(), "<Main>") << "a main buyer, a whole choice of its own";
-    EXPECT_EQ(g_party_form_mode, "N");
+    EXPECT_EQ(s->hand_over().party_form_mode, "N");
+    EXPECT_EQ(s->hand_over().party_id, 0);
 }
 
 // 50 characters a box, the PAN and GST numbers as much as their columns hold:
@@ -118,7 +119,6 @@ TEST_F(Buyer, SavesAMainBuyerThenTwoDespatchLocationsKeepingTheChosenMainBuyer)
     EXPECT_EQ(loc(s)->text(), "");
     EXPECT_EQ(QApplication::focusWidget(), box(s, 0));
     EXPECT_TRUE(dialogs.seen().empty());
-    EXPECT_EQ(g_party_id, 0);
 
     // The new main buyer is offered at once, without opening the screen again.
     EXPECT_EQ(entries(main_list(s)), (QStringList{"<Main>=0", QString("Acme Ltd=%1").arg(acme_id)}));
@@ -183,7 +183,7 @@ TEST_F(Buyer, OpensABuyerFromTheListAndUpdatesIt)
 
     Screen* s = open_buyer();
     open_from_list(s, "Acme North");
-    EXPECT_EQ(g_party_id, north_id);
+    EXPECT_EQ(s->hand_over().party_id, north_id);
     EXPECT_EQ(s->windowTitle(), "Buyer Master");
     EXPECT_EQ(box(s, 0)->text(), "Acme North");
     for (int k = 1; k < 22; ++k)
@@ -202,7 +202,6 @@ TEST_F(Buyer, OpensABuyerFromTheListAndUpdatesIt)
     EXPECT_EQ(row->text("gstin"), "n22");
     EXPECT_EQ(row->text("loc_name"), "NTH");
     EXPECT_EQ(row->integer("type"), acme);
-    EXPECT_EQ(g_party_id, 0);
     EXPECT_EQ(box(s, 0)->text(), "");
 
     // Back in new-record mode: the next party is added, the edited one stays as saved.
@@ -409,7 +408,7 @@ TEST_F(Buyer, TheMenuWhileARecordIsShownEmptiesTheBoxesForANewBuyer)
     ASSERT_EQ(box(s, 0)->text(), "Acme North");
 
     open_buyer();
-    EXPECT_EQ(g_party_id, 0);
+    EXPECT_EQ(s->hand_over().party_id, 0);
     for (int k = 0; k < 22; ++k)
         EXPECT_EQ(box(s, k)->text(), "") << "Text1_" << k;
     EXPECT_EQ(loc(s)->text(), "");
@@ -429,7 +428,7 @@ TEST_F(Buyer, ASupplierSavedMeanwhileDoesNotTakeTheBuyerBeingEdited)
     open_from_list(s, "Acme");
     retype(box(s, 4), "New");
 
-    run_menu("mnusupp");  // g_party_id 0, and the supplier's Save sets it 0 again
+    run_menu("mnusupp");
     Screen* ledger = find_screen("Ledger");
     ASSERT_NE(ledger, nullptr);
     switch_to(ledger);

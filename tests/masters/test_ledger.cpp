@@ -92,7 +92,6 @@ TEST_F(Supplier, SavesEveryBoxWithTheVendorCodeInDetail6)
     for (int k = 0; k < 22; ++k)
         EXPECT_EQ(box(s, k)->text(), "") << "Text1_" << k;
     EXPECT_EQ(groups(s)->currentText(), "Dyers") << "kept for the next supplier of the group";
-    EXPECT_EQ(g_party_id, 0);
     EXPECT_TRUE(dialogs.seen().empty());
 }
 
@@ -124,7 +123,7 @@ TEST_F(Supplier, OpensASupplierFromTheListAndUpdatesIt)
     Grid* grid = control<Grid>(list, "grid");
     double_click(grid, find_row(grid, 2, "Dye House"), 2);
 
-    EXPECT_EQ(g_party_id, dh);
+    EXPECT_EQ(s->hand_over().party_id, dh);
     EXPECT_EQ(box(s, 0)->text(), "Dye House");
     EXPECT_EQ(box(s, 4)->text(), "Surat");
     EXPECT_EQ(box(s, 18)->text(), "V1");  // the vendor code, not the group name the list shows

@@ -223,11 +223,11 @@ TEST_F(PartyList, TheCaptionRowAndEmptyRowsOpenNothing)
     Screen* master = find_screen("buyer");
     Grid* g = grid_of(list);
     double_click(g, 1, 2);
-    ASSERT_EQ(g_party_id, id);
+    ASSERT_EQ(master->hand_over().party_id, id);
     retype(box(master, 4), "Typed city");
     for (int row : {0, 2, 5}) {
         double_click(g, row, 2);
-        EXPECT_EQ(g_party_id, id) << "row " << row;
+        EXPECT_EQ(master->hand_over().party_id, id) << "row " << row;
         EXPECT_EQ(box(master, 0)->text(), "Only") << "row " << row;
         EXPECT_EQ(box(master, 4)->text(), "Typed city") << "row " << row;
     }
@@ -255,7 +255,7 @@ TEST_F(PartyList, ADoubleClickHandsOverIdsAbove32767)
         master->setWindowTitle("something else");
         Grid* g = grid_of(list);
         double_click(g, find_row(g, 0, QString::number(c.id)), 2);
-        EXPECT_EQ(g_party_id, c.id) << c.table;
+        EXPECT_EQ(master->hand_over().party_id, c.id) << c.table;
         EXPECT_EQ(master->windowTitle(), c.caption);
         EXPECT_EQ(box(master, 0)->text(), "Far") << c.table;
         EXPECT_EQ(find_screen(c.list), list);  // the list stays open behind
@@ -280,7 +280,7 @@ TEST_F(PartyList, ADoubleClickOpensAClosedMasterOnTheRecord)
     Screen* master = find_screen("buyer");
     ASSERT_NE(master, nullptr);
     EXPECT_EQ(master->windowTitle(), "Buyer Master");
-    EXPECT_EQ(g_party_id, id);
+    EXPECT_EQ(master->hand_over().party_id, id);
     EXPECT_EQ(box(master, 0)->text(), "Acme");
 }
 

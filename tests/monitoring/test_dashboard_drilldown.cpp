@@ -141,7 +141,6 @@ TEST_F(DrilldownTest, EachColumnOpensItsScreenInItsModeOrNothing)
         return [=](Screen* screen) {
             auto* d = dynamic_cast<doc_master*>(screen);
             ASSERT_NE(d, nullptr);
-            EXPECT_EQ(g_doc_type, code);
             EXPECT_EQ(d->loaded_doc_type(), code);
             EXPECT_EQ(d->loaded_track_code(), job);
             EXPECT_EQ(entries(control<ItemCombo>(d, "cmb_order")), QStringList{job});
@@ -208,8 +207,10 @@ TEST_F(DrilldownTest, EachColumnOpensItsScreenInItsModeOrNothing)
         {24, "JC-A", "Y/", "Opening_stock",
          [](Screen* screen) {
              EXPECT_EQ(screen->windowTitle(), "Opeing Stock Fabric Store");
-             EXPECT_EQ(g_master_table, "grey_open_master");
-             EXPECT_EQ(g_detail_table, "grey_open_det");
+             auto* opening = dynamic_cast<Opening_stock*>(screen);
+             ASSERT_NE(opening, nullptr);
+             EXPECT_EQ(opening->master_table(), "grey_open_master");
+             EXPECT_EQ(opening->detail_table(), "grey_open_det");
          }},
         {24, "JC-B", "N/", ""},
         {29, "JC-A", "Y", "prod_process", production("cutting", "", "Cutting", "JC-A")},

@@ -363,15 +363,12 @@ TEST_F(GreyPoform, TheScreenKeepsItsOwnTablesWhateverLaterCommandsHandOver)
 {
     grey_poform* s = open_order("mnugrey");
     ASSERT_NE(s, nullptr);
-    // A receipt command and an opening stock command write the shared tables
-    // (their first step) while the order screen stays open.
-    for (const char* other : {"mnugreyr", "mnufabopen"}) {
-        const MenuEntry* e = find_menu_entry(other);
-        ASSERT_NE(e, nullptr);
-        ASSERT_TRUE(bool(e->values));
-        e->values();
-    }
-    ASSERT_EQ(g_master_table, "grey_open_master");
+    // A receipt command and an opening stock command open their screens on
+    // their own tables while the order screen stays open.
+    run_menu("mnugreyr");
+    run_menu("mnufabopen");
+    ASSERT_NE(find_screen("goods_rcv"), nullptr);
+    ASSERT_NE(find_screen("Opening_stock"), nullptr);
     focus_on(main_window());
     focus_on(control<QLineEdit>(s, "tno"));
 

@@ -189,10 +189,10 @@ TEST_F(OrderPrint, ThePrintKeepsTheModeTheScreenWasOpenedIn)
 {
     grey_poform* s = three_lines("mnudyeissus");
     ASSERT_NE(s, nullptr);
-    // Commands of other screens rewrite the shared values meanwhile.
-    g_doc_mode = "pur_in";
-    g_master_table = "grey_rec_master";
-    g_detail_table = "grey_rec_det";
+    // A command of another screen runs meanwhile.
+    run_menu("mnugreyr");
+    ASSERT_NE(find_screen("goods_rcv"), nullptr);
+    focus_on(s->print_button);
     click(s->print_button);
     EXPECT_TRUE(QFile::exists(output("prn_chn.pdf")));
     EXPECT_FALSE(QFile::exists(output("pur_in.pdf")));

@@ -86,7 +86,7 @@ TEST_F(DocMaster, OpensForTheJobCardAndGroupOfTheDashboard)
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(g_drilldown);
     EXPECT_EQ(g_track_code, " jc-1 ");
-    EXPECT_EQ(g_doc_type, "fit");
+    EXPECT_EQ(s->loaded_doc_type(), "fit");
     EXPECT_EQ(s->windowTitle(), "Docuent Master");
     EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_order")), (QStringList{"JC-1"})) << "the job card once for its two order lines";
     EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_buyer")), (QStringList{"Alpha Stores"}));

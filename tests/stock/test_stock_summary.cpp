@@ -83,11 +83,11 @@ protected:
 
     Store_summary* open_summary()
     {
-        g_stock_summary_flag = false;
         run_menu("mnustockSumm");
-        EXPECT_TRUE(g_stock_summary_flag);
         auto* s = screen_as<Store_summary>("Store_summary");
         EXPECT_NE(s, nullptr);
+        if (s)
+            EXPECT_TRUE(s->hand_over().stock_summary_flag);
         return s;
     }
 };

@@ -59,8 +59,8 @@ TEST_F(GoodsIss, IssueChallanStoredReloadedAndPrinted)
 
     auto s = open();
     ASSERT_NE(s.screen, nullptr);
-    EXPECT_EQ(g_master_table, "grey_iss_master");
-    EXPECT_EQ(g_detail_table, "grey_iss_det");
+    EXPECT_EQ(s.screen->master_table(), "grey_iss_master");
+    EXPECT_EQ(s.screen->detail_table(), "grey_iss_det");
     EXPECT_EQ(s.screen->windowTitle(), "Fabric Issue Module");
     EXPECT_EQ(s->number_label->text(), "Issue No  Date                                 ");
     EXPECT_EQ(entries(s->party_list), (QStringList{" Kumar Knit ", "Anand Fabrics"}));

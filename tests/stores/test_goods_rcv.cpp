@@ -266,7 +266,7 @@ TEST_F(GoodsRcv, AccessoriesReceiptHidesTheReceivedFrameAndStoresZeros)
     ASSERT_NE(s.screen, nullptr);
     EXPECT_EQ(s.screen->windowTitle(), "Trims and Accessories Inward Module");
     EXPECT_TRUE(s->received_frame->isHidden());
-    EXPECT_FALSE(g_misc_inward);
+    EXPECT_FALSE(s.screen->misc_inward());
     EXPECT_EQ(entries(s->cmb_item), (QStringList{"Button 4 Hole", "Zip 7in"}));
     EXPECT_EQ(s->txt_unit->text(), "");
 
@@ -300,7 +300,7 @@ TEST_F(GoodsRcv, MiscInwardListsTheFabricIssueChallansAndKeepsTheTrimMaster)
 {
     auto s = open("mnuaccinw");
     ASSERT_NE(s.screen, nullptr);
-    EXPECT_TRUE(g_misc_inward);
+    EXPECT_TRUE(s.screen->misc_inward());
     EXPECT_TRUE(s->received_frame->isHidden());
     EXPECT_EQ(s.screen->windowTitle(), "Trims and Accessories Inward Module");
 
@@ -316,11 +316,10 @@ TEST_F(GoodsRcv, MiscInwardListsTheFabricIssueChallansAndKeepsTheTrimMaster)
     move_to(s->cmb_style);
     EXPECT_EQ(s->cmb_style->count(), 0);
 
-    // The flag left true does not make the fabric mode a misc one.
+    // The fabric receipt opened after it is no misc one.
     run_menu("mnugreyr");
     s = StockControls<goods_rcv>(screen_as<goods_rcv>("goods_rcv"));
     ASSERT_NE(s.screen, nullptr);
-    EXPECT_TRUE(g_misc_inward);
     EXPECT_FALSE(s.screen->misc_inward());
     choose(s->party_list, "Anand Fabrics");
     choose(s->cmb_style, "JC2");
@@ -846,10 +845,10 @@ TEST_F(GoodsRcv, ModeIsCapturedAtOpeningAndAnotherCommandReloads)
     EXPECT_EQ(dye->cmb_order->current_text(), "") << "the process is the user's choice";
     EXPECT_FALSE(dye->received_frame->isHidden());
 
-    // The shared values change under the open screen; it keeps writing its own tables.
-    g_master_table = "grey_rec_master";
-    g_detail_table = "grey_rec_det";
-    g_doc_mode = "pur_in";
+    // A command of another screen runs under the open screen; it keeps writing its own tables.
+    run_menu("mnugrey");
+    ASSERT_NE(find_screen("grey_poform"), nullptr);
+    focus_on(dye->party_list);
     pick_line(dye, "Devi Dyers", "JC1", "Cotton Twill");
     EXPECT_EQ(dye->lorder->text(), "200");
     // Without a process the line is refused naming the box.

@@ -282,8 +282,10 @@ TEST_F(OpeningStock, TrimStoreAndTheModeKeptWhileOpen)
     choose(t->cmb_item, "Button 4 Hole");
     EXPECT_EQ(t->txt_unit->text(), "PCS");
 
-    g_master_table = "grey_open_master";  // a later opener changes nothing in the open screen
-    g_detail_table = "grey_open_det";
+    // A later command of another screen changes nothing in the open screen.
+    run_menu("mnugreyr");
+    ASSERT_NE(find_screen("goods_rcv"), nullptr);
+    focus_on(t->party_list);
     add(t, "144", "0.5");
     EXPECT_EQ(first_text("SELECT CONCAT(item, '/', item_id, '/', unit, '/', amt) FROM trim_open_det"),
               "Button 4 Hole/" + QString::number(button) + "/PCS/72.0000");

@@ -1,9 +1,9 @@
 #pragma once
 #include <QString>
 
-// Process-wide shared values. A screen hands work to the next one only through
-// these: the opener writes what the target reads, sets a few of its controls and
-// then shows it. One instance each per process; they keep their last value.
+// Process-wide shared values of the login: the company, the user and the
+// folders. One instance each per process; they keep their last value. A screen
+// is handed its job in its set (hand_over.h), never through these.
 
 // Start-up and login
 extern QString g_server_ip;
@@ -15,22 +15,9 @@ extern QString g_image_dir;         // piece-rate screen's working copy of g_rat
 extern QString g_company_code;      // code of the company chosen at login
 extern QString g_user_name;         // user name exactly as typed at login
 
-// Hand-over values
-extern QString g_master_table;
-extern QString g_detail_table;
-extern QString g_doc_mode;
+// Hand-over values not yet moved into the screens' sets
 extern QString g_track_code;
 extern bool g_drilldown;
-extern QString g_name_table;
-extern QString g_name_caption;
-extern int g_party_id;
-extern QString g_party_form_mode;
-extern QString g_pending_rec_master;
-extern QString g_pending_rec_detail;
-extern bool g_register_grn;
-extern bool g_misc_inward;
-extern QString g_doc_type;
-extern bool g_stock_summary_flag;
 
 // Puts every shared value back to its start value (tests and a fresh login).
 void reset_shared_values();

@@ -10,7 +10,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 
-Screen::Screen(const QString& name) : QWidget(nullptr)
+Screen::Screen(const QString& name, const HandOver& set) : QWidget(nullptr), hand_over_(set)
 {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -11,7 +11,9 @@
 class Screen : public QWidget {
     Q_OBJECT
 public:
-    explicit Screen(const QString& name);
+    // A screen that builds its controls for its job (the tables its boxes
+    // store into) takes its set here; it is hand_over() from then on.
+    explicit Screen(const QString& name, const HandOver& set = {});
 
     // Runs once, right after the screen is created. Return false to stop
     // opening it (the screen has told the user why); it is then closed again.
@@ -35,8 +37,9 @@ public:
     // returns false to stay open in its own mode.
     virtual bool may_close_for_new_mode() { return true; }
 
-    // What the opener handed over (hand_over.h): given before load() and
-    // again each time an opener shows the screen, before activate().
+    // What the opener handed over (hand_over.h): given to the constructor
+    // (when the screen takes it there) and before load(), and again each time
+    // an opener shows the screen, before activate().
     const HandOver& hand_over() const { return hand_over_; }
     // The mode the opener gave (a table name, stage, ...); empty for screens with one mode.
     const QString& mode() const { return hand_over_.mode; }

@@ -33,6 +33,11 @@ void register_screen(const QString& name, ScreenFactory factory)
     factories().insert(name, std::move(factory));
 }
 
+void register_screen(const QString& name, std::function<Screen*()> factory)
+{
+    register_screen(name, [factory = std::move(factory)](const HandOver&) { return factory(); });
+}
+
 void unregister_screen(const QString& name)
 {
     factories().remove(name);
@@ -95,7 +100,7 @@ Screen* open_screen(const QString& name, const HandOver& set)
     // Building a screen may read from the server, as its load does: a failure
     // is shown and the screen stays closed, the program keeps running.
     Screen* s = nullptr;
-    run_guarded([&] { s = f.value()(); });
+    run_guarded([&] { s = f.value()(set); });
     if (!s)
         return nullptr;
     s->hand_over_ = set;
