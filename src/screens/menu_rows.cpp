@@ -40,22 +40,8 @@ MenuEntry no_command(const QString& parent, const QString& name, const QString& 
     return e;
 }
 
-MenuEntry command(const QString& parent, const QString& name, const QString& caption,
-                  const QString& screen, Values values = {}, std::vector<ControlSetting> controls = {},
-                  const QString& mode = {}, Values after_controls = {})
-{
-    MenuEntry e = menu(parent, name, caption);
-    e.kind = MenuKind::Command;
-    e.screen = screen;
-    e.values = std::move(values);
-    e.controls = std::move(controls);
-    e.hand_over.mode = mode;
-    e.after_controls = std::move(after_controls);
-    return e;
-}
-
 MenuEntry command(const QString& parent, const QString& name, const QString& caption, const QString& screen,
-                  HandOver set)
+                  HandOver set = {})
 {
     MenuEntry e = menu(parent, name, caption);
     e.kind = MenuKind::Command;
@@ -65,7 +51,7 @@ MenuEntry command(const QString& parent, const QString& name, const QString& cap
 }
 
 MenuEntry command(const QString& parent, const QString& name, const QString& caption, const QString& screen,
-                  Values values, HandOver set)
+                  Values values, HandOver set = {})
 {
     MenuEntry e = command(parent, name, caption, screen, std::move(set));
     e.values = std::move(values);

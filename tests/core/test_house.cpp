@@ -795,9 +795,6 @@ TEST(HouseChecks, AClassDefinedInTwoFilesIsFound)
 const QMap<QString, QString> STILL_SO = {
     {"hand-over core/app/globals.cpp", "the shared values not yet moved into the hand-over set are defined here"},
     {"hand-over core/app/globals.h", "the shared values not yet moved into the hand-over set are declared here"},
-    {"hand-over core/app/menu_table.cpp", "rows still setting a control by name"},
-    {"hand-over core/app/screen_host.cpp", "set_screen_control stays until its last caller reads its set"},
-    {"hand-over core/app/screen_host.h", "set_screen_control stays until its last caller reads its set"},
     {"hand-over screens/menu_rows.cpp", "still hands over through g_drilldown g_track_code"},
     {"hand-over masters/bomm.cpp", "still hands over through g_track_code"},
     {"hand-over monitoring/dashboard_drilldown.cpp", "still hands over through g_drilldown g_track_code"},

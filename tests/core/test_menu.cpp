@@ -89,8 +89,9 @@ void describe_actions(const QList<QAction*>& actions, int depth, QString& out)
 
 // ---------------------------------------------------------------- a stand-in screen
 
-// Stands in for every screen a command opens: it has the controls commands set
-// and records the shared values it sees when it loads and when it is activated.
+// Stands in for every screen a command opens: it has the controls commands
+// once set by name (a command reaching into its screen is seen on them) and
+// records the shared values it sees when it loads and when it is activated.
 class FakeScreen : public Screen {
 public:
     explicit FakeScreen(const QString& name) : Screen(name)
@@ -228,7 +229,7 @@ struct HandOver {
     QMap<QString, QString> at_load, at_activate;
 };
 
-TEST_F(Menu, EveryCommandHandsOverItsValuesAndControlsAndShowsItsScreen)
+TEST_F(Menu, EveryCommandHandsOverItsSetAndShowsItsScreen)
 {
     main_window();
     int commands = 0;
@@ -242,12 +243,7 @@ TEST_F(Menu, EveryCommandHandsOverItsValuesAndControlsAndShowsItsScreen)
             if (e->values)
                 e->values();
             HandOver expected;
-            expected.at_load = FakeScreen::snapshot();
-            if (e->after_controls)
-                e->after_controls();
-            expected.at_activate = FakeScreen::snapshot();
-            if (e->controls.empty())
-                expected.at_load = expected.at_activate;
+            expected.at_load = expected.at_activate = FakeScreen::snapshot();
 
             set_sentinels(set);
             run_menu(e->name);
@@ -262,27 +258,14 @@ TEST_F(Menu, EveryCommandHandsOverItsValuesAndControlsAndShowsItsScreen)
                     << it.key().toStdString() << " at load";
                 EXPECT_EQ(s->at_activate.value(it.key()), it.value()) << it.key().toStdString() << " at activation";
             }
-            bool hides_lframe = false;
-            for (const ControlSetting& c : e->controls) {
-                if (c.control.isEmpty()) {
-                    EXPECT_EQ(s->windowTitle(), c.text);
-                    continue;
-                }
-                QWidget* w = s->findChild<QWidget*>(c.control);
-                ASSERT_NE(w, nullptr) << "the stand-in screen has no " << c.control.toStdString();
-                if (c.hide) {
-                    hides_lframe = hides_lframe || c.control == "lframe";
-                    EXPECT_TRUE(w->isHidden()) << c.control.toStdString();
-                } else if (auto* label = qobject_cast<QLabel*>(w)) {
-                    EXPECT_EQ(label->text(), c.text) << c.control.toStdString();
-                } else {
-                    ASSERT_NE(qobject_cast<QLineEdit*>(w), nullptr) << c.control.toStdString();
-                    EXPECT_EQ(qobject_cast<QLineEdit*>(w)->text(), c.text) << c.control.toStdString();
-                }
-            }
-            if (!hides_lframe)
-                EXPECT_FALSE(s->findChild<QWidget*>("lframe")->isHidden());
-            // The load sees the values but none of the controls set after it.
+            // No command reaches into its screen: every control stays as the
+            // screen built it, and the caption is the screen's own.
+            for (const QLabel* label : s->findChildren<QLabel*>())
+                EXPECT_EQ(label->text(), "") << label->objectName().toStdString();
+            for (const QLineEdit* box : s->findChildren<QLineEdit*>())
+                EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
+            EXPECT_FALSE(s->findChild<QWidget*>("lframe")->isHidden());
+            EXPECT_EQ(s->windowTitle(), "");
             EXPECT_TRUE(s->label_at_load.isEmpty());
         }
     }

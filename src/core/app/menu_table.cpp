@@ -74,18 +74,5 @@ void run_menu_command(const MenuEntry& e)
         routine_of(e)();
         return;
     }
-    if (!e.controls.empty()) {
-        Screen* s = open_screen(e.screen, e.hand_over);
-        if (!s)
-            return;
-        for (const ControlSetting& c : e.controls) {
-            if (c.control.isEmpty())
-                s->setWindowTitle(c.text);
-            else
-                set_screen_control(s, c.control, c.text, c.hide);
-        }
-    }
-    if (e.after_controls)
-        e.after_controls();
     show_screen(e.screen, e.hand_over);
 }

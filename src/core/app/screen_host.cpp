@@ -8,11 +8,7 @@
 
 #include <QApplication>
 #include <QHash>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
-#include <QAbstractButton>
-#include <QGroupBox>
 
 namespace {
 QHash<QString, ScreenFactory>& factories()
@@ -128,30 +124,6 @@ Screen* show_screen(const QString& name, const HandOver& set)
     s->mark_active();
     s->run_activate(Screen::Activation::Opened);
     return guard.data();
-}
-
-bool set_screen_control(Screen* screen, const QString& control, const QString& text, bool make_invisible)
-{
-    if (!screen)
-        return false;
-    QWidget* w = screen->findChild<QWidget*>(control);
-    if (!w)
-        return false;
-    if (make_invisible) {
-        w->setVisible(false);
-        return true;
-    }
-    if (auto* l = qobject_cast<QLabel*>(w))
-        l->setText(text);
-    else if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setText(text);
-    else if (auto* b = qobject_cast<QAbstractButton*>(w))
-        b->setText(text);
-    else if (auto* g = qobject_cast<QGroupBox*>(w))
-        g->setTitle(text);
-    else
-        return false;
-    return true;
 }
 
 void quit_program(int status)

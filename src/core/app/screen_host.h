@@ -38,12 +38,6 @@ T* screen_as(const QString& name)
     return dynamic_cast<T*>(find_screen(name));
 }
 
-// Sets a control of a screen by its name: the text of a label or text box, or
-// (with make_invisible) hides the control. Used by the menu commands and the
-// dashboard drill-down. Returns false when the screen has no such control.
-bool set_screen_control(Screen* screen, const QString& control, const QString& text,
-                        bool make_invisible = false);
-
 // Ends the program at once; the open screens run no closing step of their own.
 void quit_program(int status = 0);
 // Tests replace what quit_program does.
