@@ -27,8 +27,9 @@ expect_misfit "a new GET_LOCK statement" \
 expect_misfit "a new locking read" \
   "the lock at src/core/data/doc_save.cpp:" \
   src/core/data/doc_save.cpp 's/^(NumberClaim store_document\()/int first_sku() { return db_value("SELECT id FROM sku ORDER BY id LIMIT 1 FOR UPDATE").toInt(); }\n$1/'
+plan_lock=$(grep -n 'NamedLock lock(company_lock_name("bomm_det"));' "$root/src/masters/bomm_store.cpp" | cut -d: -f1)
 expect_misfit "one mutation taking out two locks" \
-  "the lock at src/masters/bomm_store.cpp:118 has no mutation of its own" \
+  "the lock at src/masters/bomm_store.cpp:$plan_lock has no mutation of its own" \
   src/masters/bomm_store.cpp '$_ .= $_ if /NamedLock lock\(company_lock_name\("bomm_det"\)\);/'
 expect_misfit "a race test renamed" \
   "race despatch: tests/orders/test_po_dist.cpp has no TEST_F(PoDistTest, RacingWorkstationsDespatchTheBalanceOnce)" \
